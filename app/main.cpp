@@ -1,0 +1,42 @@
+// Numbo: starts the runtime and shows the main window. The program takes no command line.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "forms.h"
+#include "main_window.h"
+#include "runtime.h"
+
+namespace {
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without this check Qt aborts with a long message about platform plugins.
+bool hasDisplay() {
+  return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  if (!hasDisplay()) {
+    std::fputs("numbo: no display to show its window on; to run it without one, use: "
+               "xvfb-run numbo\n",
+               stderr);
+    return 1;
+  }
+  // Only the program name reaches Qt, so it reads none of its own options such as -stylesheet.
+  static char name[] = "numbo";
+  static char* qtArgv[] = {argv && argv[0] ? argv[0] : name, nullptr};
+  static int qtArgc = 1;
+  QApplication app(qtArgc, qtArgv);
+  startRuntime();
+  Numbo1().show();
+  const int status = QApplication::exec();
+  unloadAllForms();
+  return status;
+}

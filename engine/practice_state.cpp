@@ -1,0 +1,3 @@
+#include "practice_state.h"
+
+PracticeState Module1;

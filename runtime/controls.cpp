@@ -1,0 +1,108 @@
+#include "controls.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <limits>
+
+QColor colorFromBgr(uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+Label::Label(QWidget* parent, bool centred, bool autoSize)
+    : QLabel(parent), centred_(centred), autoSize_(autoSize) {
+  setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Label::setLayoutGeometry(const QRect& box) {
+  anchorTwiceX_ = centred_ ? 2 * box.x() + box.width() : 2 * box.x();
+  setGeometry(box);
+}
+
+void Label::setCaption(const QString& caption) {
+  setText(caption);
+  if (autoSize_) fit();
+}
+
+void Label::fit() {
+  const QSize size = sizeHint();
+  const int left = centred_ ? (anchorTwiceX_ - size.width()) / 2 : anchorTwiceX_ / 2;
+  setGeometry(left, y(), size.width(), size.height());
+}
+
+void Label::setForeColor(uint32_t bgr) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, colorFromBgr(bgr));
+  setPalette(p);
+}
+
+Line::Line(QWidget* parent, int widthPx) : QWidget(parent), widthPx_(widthPx) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setEnds(int x1, int x2, int y) {
+  setGeometry(x1, y - widthPx_ / 2, x2 - x1, widthPx_);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::WindowText));
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+  // toggled, not clicked: an assistive technology's toggle action emits only toggled.
+  connect(this, &QCheckBox::toggled, this, [this] {
+    if (!programChange_ && click_) click_();
+  });
+}
+
+void CheckBox::setValue(int value) {
+  const bool outer = programChange_;
+  programChange_ = true;
+  setChecked(value != 0);
+  programChange_ = outer;
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(std::numeric_limits<int>::max());
+  // textChanged, not textEdited: an assistive technology sets the text through setText.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!programChange_ && change_) change_();
+  });
+}
+
+void TextBox::setTextByProgram(const QString& text) {
+  const bool outer = programChange_;
+  programChange_ = true;
+  setText(text);
+  programChange_ = outer;
+}
+
+void TextBox::markInvalid(const QString& reason) {
+  if (marked_ && toolTip() == reason) return;
+  marked_ = true;
+  QPalette p = palette();
+  p.setColor(QPalette::Base, QColor(0xFF, 0xD0, 0xD0));
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+  setToolTip(reason);
+  setAccessibleDescription(reason);
+}
+
+void TextBox::clearMark() {
+  if (!marked_) return;
+  marked_ = false;
+  setPalette(QPalette());
+  setToolTip(QString());
+  setAccessibleDescription(QString());
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setDefault(false);
+}
+
+void CommandButton::onClick(std::function<void()> handler) {
+  connect(this, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// The controls the windows are made of, bound to Qt widgets. Handlers run for every change a
+// person makes (mouse, keyboard, an assistive technology) and never for the program's own.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+// A colour as the number 0x00BBGGRR, red in the lowest byte.
+[[nodiscard]] QColor colorFromBgr(uint32_t bgr);
+
+// A label whose auto-size fits its box to every new caption: a centred label keeps its centre,
+// a left-aligned one its left edge.
+class Label final : public QLabel {
+ public:
+  Label(QWidget* parent, bool centred, bool autoSize);
+
+  void setLayoutGeometry(const QRect& box);
+  void setCaption(const QString& caption);
+  void setForeColor(uint32_t bgr);
+
+ private:
+  void fit();
+
+  bool centred_;
+  bool autoSize_;
+  int anchorTwiceX_ = 0;  // 2 x (left edge or centre), so refitting never drifts by rounding
+};
+
+// A straight horizontal rule drawn in the window text colour.
+class Line final : public QWidget {
+ public:
+  Line(QWidget* parent, int widthPx);
+  void setEnds(int x1, int x2, int y);  // in the parent's pixels
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int widthPx_;
+};
+
+class CheckBox final : public QCheckBox {
+ public:
+  explicit CheckBox(QWidget* parent);
+
+  [[nodiscard]] int value() const { return isChecked() ? 1 : 0; }
+  // The program's own change: raises no click. Setting the value it holds changes nothing.
+  void setValue(int value);
+  void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+
+ private:
+  std::function<void()> click_;
+  bool programChange_ = false;
+};
+
+// A single-line text box with no length limit and a mark for text that cannot be used.
+class TextBox final : public QLineEdit {
+ public:
+  explicit TextBox(QWidget* parent);
+
+  void setTextByProgram(const QString& text);  // raises no change
+  void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+
+  // Red background, and the reason in the tooltip and the accessible description.
+  void markInvalid(const QString& reason);
+  void clearMark();
+  [[nodiscard]] bool isMarked() const { return marked_; }
+
+ private:
+  std::function<void()> change_;
+  bool programChange_ = false;
+  bool marked_ = false;
+};
+
+// A push button that is never a default or cancel button, so Enter and Esc do nothing.
+class CommandButton final : public QPushButton {
+ public:
+  explicit CommandButton(QWidget* parent);
+  void onClick(std::function<void()> handler);
+};

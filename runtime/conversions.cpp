@@ -1,0 +1,91 @@
+#include "conversions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Reads a signed decimal whole number within [low, high]. The magnitude saturates just above
+// the limit, so a text of any length is read in one pass without overflow.
+Expected<int64_t, ConversionError> readDecimal(std::string_view text, int64_t low, int64_t high) {
+  text = trimBlanks(text);
+  if (text.empty()) return Failure{ConversionError::Empty};
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return Failure{ConversionError::NotANumber};
+  const int64_t limit = negative ? -low : high;
+  int64_t magnitude = 0;
+  bool tooLarge = false;
+  for (char c : text) {
+    if (!isDigit(c)) return Failure{ConversionError::NotANumber};
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) {
+      tooLarge = true;
+      magnitude = limit;
+    }
+  }
+  if (tooLarge) return Failure{ConversionError::OutOfRange};
+  return negative ? -magnitude : magnitude;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string int16ToText(int16_t value) { return std::to_string(value); }
+
+Expected<int16_t, ConversionError> textToInt16(std::string_view text) {
+  auto value = readDecimal(text, std::numeric_limits<int16_t>::min(),
+                           std::numeric_limits<int16_t>::max());
+  if (!value) return Failure{value.error()};
+  return static_cast<int16_t>(*value);
+}
+
+Expected<int32_t, ConversionError> textToInt32(std::string_view text) {
+  const std::string_view trimmed = trimBlanks(text);
+  if (trimmed.size() >= 2 && trimmed[0] == '&' && (trimmed[1] == 'H' || trimmed[1] == 'h')) {
+    const std::string_view digits = trimmed.substr(2);
+    if (digits.empty()) return Failure{ConversionError::NotANumber};
+    uint32_t pattern = 0;
+    std::size_t significant = 0;
+    for (char c : digits) {
+      const int digit = hexDigit(c);
+      if (digit < 0) return Failure{ConversionError::NotANumber};
+      if (significant > 0 || digit != 0) ++significant;
+      pattern = (pattern << 4) | static_cast<uint32_t>(digit);
+    }
+    if (significant > 8) return Failure{ConversionError::OutOfRange};
+    return static_cast<int32_t>(pattern);
+  }
+  auto value = readDecimal(text, std::numeric_limits<int32_t>::min(),
+                           std::numeric_limits<int32_t>::max());
+  if (!value) return Failure{value.error()};
+  return static_cast<int32_t>(*value);
+}
+
+double wholePart(double value) { return std::floor(value); }
+
+Expected<int16_t, ConversionError> floatToInt16(double value) {
+  if (std::isnan(value)) return Failure{ConversionError::NotANumber};
+  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+    return Failure{ConversionError::OutOfRange};
+  if (value != std::floor(value)) return Failure{ConversionError::NotANumber};
+  return static_cast<int16_t>(value);
+}

@@ -1,0 +1,128 @@
+#include "layout.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "controls.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+double logicalDpi(bool horizontal) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 96.0;
+  return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+}
+
+int toPixels(int twips, bool horizontal) {
+  return static_cast<int>(std::lround(twips * logicalDpi(horizontal) / kTwipsPerInch));
+}
+
+// A layout box lower than the style's check indicator would clip it: such a box grows about
+// its centre line, so the text stays where the layout puts it.
+QRect atLeastIndicatorHigh(QRect box, int needed) {
+  const int missing = needed - box.height();
+  if (missing > 0) box.adjust(0, -missing / 2, 0, missing - missing / 2);
+  return box;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+  const QString caption = QString::fromUtf8(spec.caption);
+  const QRect box = twipsToPixels(spec.left, spec.top, spec.width, spec.height);
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Frame: {
+      auto* frame = new QGroupBox(caption, parent);
+      frame->setGeometry(box);
+      widget = frame;
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = new Label(parent, spec.centred, spec.autoSize);
+      label->setText(caption);
+      label->setLayoutGeometry(box);
+      widget = label;
+      break;
+    }
+    case ControlKind::Line: {
+      auto* line = new Line(parent, spec.lineWidthPx);
+      line->setEnds(twipsToPixelsX(spec.left), twipsToPixelsX(spec.left + spec.width),
+                    twipsToPixelsY(spec.top));
+      widget = line;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* box_ = new CheckBox(parent);
+      box_->setText(caption);
+      box_->setValue(spec.value);
+      box_->setGeometry(atLeastIndicatorHigh(box, box_->sizeHint().height()));
+      widget = box_;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* text = new TextBox(parent);
+      text->setTextByProgram(caption);
+      text->setGeometry(box);
+      widget = text;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new CommandButton(parent);
+      button->setText(caption);
+      button->setGeometry(box);
+      widget = button;
+      break;
+    }
+  }
+  widget->setObjectName(QLatin1String(spec.name));
+  if (spec.fontPoints > 0) widget->setFont(layoutFont(spec.fontPoints));
+  if (!spec.visible) widget->setVisible(false);
+  return widget;
+}
+
+bool takesFocus(ControlKind kind) {
+  return kind == ControlKind::CheckBox || kind == ControlKind::TextBox ||
+         kind == ControlKind::Button;
+}
+
+}  // namespace
+
+int twipsToPixelsX(int twips) { return toPixels(twips, true); }
+int twipsToPixelsY(int twips) { return toPixels(twips, false); }
+
+QRect twipsToPixels(int left, int top, int width, int height) {
+  const int x = twipsToPixelsX(left);
+  const int y = twipsToPixelsY(top);
+  // Edges are converted, not sizes, so neighbours that touch in twips touch in pixels.
+  return QRect(x, y, twipsToPixelsX(left + width) - x, twipsToPixelsY(top + height) - y);
+}
+
+void buildWindow(QWidget& window, const WindowSpec& spec, std::span<const ControlSpec> controls) {
+  window.setObjectName(QLatin1String(spec.name));
+  window.setWindowTitle(QString::fromUtf8(spec.caption));
+  window.setGeometry(twipsToPixels(spec.left, spec.top, spec.width, spec.height));
+
+  std::vector<std::pair<int, QWidget*>> focusChain;
+  std::vector<QWidget*> beneath, above;
+  for (const ControlSpec& row : controls) {
+    QWidget* parent = row.parent ? control<QWidget>(window, row.parent) : &window;
+    QWidget* widget = makeControl(row, parent);
+    if (takesFocus(row.kind)) focusChain.emplace_back(row.tabIndex, widget);
+    if (row.kind == ControlKind::Label || row.kind == ControlKind::Line) beneath.push_back(widget);
+    if (row.kind == ControlKind::TextBox) above.push_back(widget);
+  }
+  for (QWidget* widget : beneath) widget->lower();
+  for (QWidget* widget : above) widget->raise();
+
+  std::stable_sort(focusChain.begin(), focusChain.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < focusChain.size(); ++i)
+    QWidget::setTabOrder(focusChain[i - 1].second, focusChain[i].second);
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what Numbo needs on Debian 12 (only what is missing), then configures and builds it.
+# Usage: scripts/setup.sh [run|test]    run: + the packages to run it; test: + those the tests use
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-run}
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+if [ "$mode" = test ]; then
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+tests=OFF
+[ "$mode" = test ] && tests=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=$tests -DNUMBO_WERROR=ON >/dev/null
+cmake --build build --parallel

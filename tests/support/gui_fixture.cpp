@@ -1,0 +1,83 @@
+#include "support/gui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QRegularExpression>
+
+#include "practice_state.h"
+#include "runtime.h"
+
+namespace gui {
+
+namespace {
+
+QtMessageHandler testLogHandler = nullptr;
+
+// The offscreen platform cannot raise a window and says so at every show; that is the platform
+// under test, not the program.
+void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text == QLatin1String("This plugin does not support raise()")) return;
+  testLogHandler(type, context, text);
+}
+
+}  // namespace
+
+void startProgram() {
+  testLogHandler = qInstallMessageHandler(dropOffscreenNotes);
+  startRuntime();
+}
+
+void failOnAnyWarning() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+
+MainWindow& restartProgram(RandomSource* random) {
+  endProgram();
+  Module1 = PracticeState{};
+  useRandomSource(random);
+  MainWindow& main = Numbo1().show();
+  if (!QTest::qWaitForWindowActive(&main)) qFatal("the main window did not become active");
+  return main;
+}
+
+void endProgram() {
+  unloadAllForms();
+  useRandomSource(nullptr);
+}
+
+QString text(QWidget& window, const char* label) { return find<QLabel>(window, label)->text(); }
+
+int number(QWidget& window, const char* label) {
+  bool ok = false;
+  const int value = text(window, label).toInt(&ok);
+  if (!ok) qFatal("label %s shows no number", label);
+  return value;
+}
+
+void clickBox(QWidget& window, const char* name) {
+  auto* box = find<QCheckBox>(window, name);
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QPoint indicator =
+      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+  QWidget* top = box->window()->childAt(box->mapTo(box->window(), indicator));
+  if (top != box) qFatal("something lies on the indicator of %s", name);
+  QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+}
+
+void clickButton(QWidget& window, const char* name) {
+  auto* button = find<QAbstractButton>(window, name);
+  if (!button->isVisible() || !button->isEnabled()) qFatal("%s cannot be clicked", name);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QWidget* pressTab() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused) qFatal("nothing has the focus");
+  QTest::keyClick(focused, Qt::Key_Tab);
+  return QApplication::focusWidget();
+}
+
+}  // namespace gui

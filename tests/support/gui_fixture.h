@@ -1,0 +1,47 @@
+#pragma once
+
+// Shared set-up for the window tests: a fresh program state for every test, the windows found by
+// their layout names, and input sent as a person would send it.
+
+#include <QCheckBox>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "forms.h"
+#include "main_window.h"
+#include "random_source.h"
+
+namespace gui {
+
+// Once per test program: the runtime's fonts and identity.
+void startProgram();
+
+// In every test's init(): any Qt warning fails the test.
+void failOnAnyWarning();
+
+// Unloads every window, zeroes the record, puts `random` (or the clock source) in place and
+// starts the program as at launch: the main window loaded, shown and active.
+MainWindow& restartProgram(RandomSource* random = nullptr);
+
+// Unloads every window and restores the clock source.
+void endProgram();
+
+template <class T = QWidget>
+[[nodiscard]] T* find(QWidget& window, const char* name) {
+  T* widget = window.findChild<T*>(QLatin1String(name));
+  if (!widget) qFatal("no control named %s", name);
+  return widget;
+}
+
+[[nodiscard]] QString text(QWidget& window, const char* label);
+[[nodiscard]] int number(QWidget& window, const char* label);
+
+// Clicks a check box on its indicator, after checking that nothing lies on top of it there.
+void clickBox(QWidget& window, const char* box);
+void clickButton(QWidget& window, const char* button);
+
+// The widget a press of Tab moves the focus to from the focused one.
+[[nodiscard]] QWidget* pressTab();
+
+}  // namespace gui

@@ -1,0 +1,43 @@
+#include "answer_window.h"
+
+#include "answer_window_layout.h"
+#include "conversions.h"
+#include "forms.h"
+#include "layout.h"
+#include "learner_messages.h"
+#include "main_window.h"
+#include "practice_state.h"
+#include "result_window.h"
+
+AnswerWindow::AnswerWindow() : Text1(nullptr) {
+  buildWindow(*this, answer_window_layout::kWindow, answer_window_layout::kControls);
+  Text1 = control<TextBox>(*this, "Text1");
+  control<Label>(*this, "Label1")->setBuddy(Text1);
+  control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
+  control<CommandButton>(*this, "Command2")->onClick([this] { Command2_Click(); });
+  Text1->onChange([this] {
+    if (Text1->isMarked() && textToInt16(Text1->text().toStdString())) Text1->clearMark();
+  });
+  Text1->setFocus();
+}
+
+void AnswerWindow::Command1_Click() {
+  auto answer = textToInt16(Text1->text().toStdString());
+  if (!answer) {
+    // Nothing is stored and no verdict is taken; the learner corrects the text in place.
+    Text1->markInvalid(wholeNumberNeeded(answer.error()));
+    Text1->setFocus();
+    Text1->selectAll();
+    return;
+  }
+  Module1.UserAnswer = *answer;
+  // A verdict still open from an earlier answer takes this one too.
+  if (ResultWindow* open = Numbo3().instance()) open->takeVerdict();
+  Numbo3().show();
+  Numbo2().unload();
+}
+
+void AnswerWindow::Command2_Click() {
+  Numbo1().show();
+  Numbo2().unload();
+}

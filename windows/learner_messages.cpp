@@ -1,0 +1,16 @@
+#include "learner_messages.h"
+
+#include "problem_generator.h"
+
+QString wholeNumberNeeded(ConversionError) {
+  return QStringLiteral("Type a whole number from -32768 to 32767");
+}
+
+QString baseTooLarge(int16_t base, int16_t type) {
+  const BaseRange safe = alwaysSafeBases(type);
+  return QStringLiteral("The base %1 is too large for this kind of problem. "
+                        "A base from %2 to %3 always works.")
+      .arg(base)
+      .arg(safe.lowest)
+      .arg(safe.highest);
+}

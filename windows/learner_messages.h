@@ -1,0 +1,11 @@
+#pragma once
+
+// Every text the learner sees about a problem with what they typed, in one place.
+
+#include <QString>
+#include <cstdint>
+
+#include "conversions.h"
+
+[[nodiscard]] QString wholeNumberNeeded(ConversionError error);
+[[nodiscard]] QString baseTooLarge(int16_t base, int16_t type);
