@@ -37,6 +37,23 @@ void Label::setForeColor(uint32_t bgr) {
   setPalette(p);
 }
 
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+void Frame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const QRect border = rect().adjusted(0, metrics.height() / 2, -2, -2);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(border);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(border.translated(1, 1));
+  const QRect caption(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(title()) + 4,
+                      metrics.height());
+  painter.fillRect(caption, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption, Qt::AlignCenter, title());
+}
+
 Line::Line(QWidget* parent, int widthPx) : QWidget(parent), widthPx_(widthPx) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -4,6 +4,7 @@
 // person makes (mouse, keyboard, an assistive technology) and never for the program's own.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,16 @@ class Label final : public QLabel {
   bool centred_;
   bool autoSize_;
   int anchorTwiceX_ = 0;  // 2 x (left edge or centre), so refitting never drifts by rounding
+};
+
+// A frame that holds other controls, its caption set into its top border line, so the controls
+// placed near its top keep clear of the border.
+class Frame final : public QGroupBox {
+ public:
+  Frame(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A straight horizontal rule drawn in the window text colour.

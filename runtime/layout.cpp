@@ -1,6 +1,5 @@
 #include "layout.h"
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -39,7 +38,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (spec.kind) {
     case ControlKind::Frame: {
-      auto* frame = new QGroupBox(caption, parent);
+      auto* frame = new Frame(caption, parent);
       frame->setGeometry(box);
       widget = frame;
       break;
