@@ -7,6 +7,7 @@
 
 #include "practice_state.h"
 #include "support/gui_fixture.h"
+#include "support/invariants.h"
 #include "support/problem_reading.h"
 #include "support/scripted_random.h"
 
@@ -14,40 +15,12 @@ using namespace gui;
 
 namespace {
 
-const char* const kTypeBoxes[] = {"Check1", "Check2", "Check3"};
 const char* const kBaseBoxes[] = {"Check4", "Check5", "Check6", "Check7"};
 
 QLineEdit* customBox(QWidget& w) { return find<QLineEdit>(w, "Text1"); }
 bool checked(QWidget& w, const char* box) { return find<QCheckBox>(w, box)->isChecked(); }
 
-// The invariants that hold after every action of the learner.
-void checkInvariants(QWidget& w) {
-  int typesChecked = 0;
-  for (int k = 1; k <= 3; ++k) {
-    if (checked(w, kTypeBoxes[k - 1])) {
-      ++typesChecked;
-      QCOMPARE(Module1.ProblemType, k);
-    }
-  }
-  QCOMPARE(typesChecked, 1);
-  QCOMPARE(visibleType(w), int{Module1.ProblemType});
-
-  int basesChecked = 0;
-  for (const char* box : kBaseBoxes) basesChecked += checked(w, box) ? 1 : 0;
-  QVERIFY(basesChecked <= 1);
-  const bool custom = checked(w, "Check7");
-  QCOMPARE(customBox(w)->isHidden(), !custom);
-  if (custom) QVERIFY(customBox(w)->isEnabled());
-  if (checked(w, "Check4")) QCOMPARE(Module1.Base, 9);
-  if (checked(w, "Check5")) QCOMPARE(Module1.Base, 15);
-  if (checked(w, "Check6")) QCOMPARE(Module1.Base, 30);
-  if (basesChecked == 0) QCOMPARE(Module1.Base, 9);
-
-  // Labels and Answer always belong to the same problem.
-  QCOMPARE(shownAnswer(w), std::optional<int>(Module1.Answer));
-  for (const char* place : {"Label4", "Label10", "Label14"})
-    QCOMPARE(text(w, place), QStringLiteral("????"));
-}
+void checkInvariants(QWidget& w) { checkMainWindowInvariants(w); }
 
 bool isMarked(QLineEdit* box) {
   return !box->toolTip().isEmpty() && box->accessibleDescription() == box->toolTip() &&
