@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev)
 fi
 
 missing=()
