@@ -21,8 +21,15 @@ bool referenceRead(std::string_view text, long long& value) {
   if (digits == core.size()) return false;
   for (std::size_t i = digits; i < core.size(); ++i)
     if (core[i] < '0' || core[i] > '9') return false;
-  if (core.size() > 18) return false;
-  value = std::strtoll(core.c_str(), nullptr, 10);
+  // Leading zeros carry no value; strtoll then reads any remaining run of up to 18 digits.
+  std::size_t first = digits;
+  while (first + 1 < core.size() && core[first] == '0') ++first;
+  if (core.size() - first > 18) {
+    value = core[0] == '-' ? -100000 : 100000;  // certainly outside 16 bits
+    return true;
+  }
+  value = std::strtoll(core.c_str() + first, nullptr, 10);
+  if (core[0] == '-') value = -value;
   return true;
 }
 
@@ -32,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto result = textToInt16(text);
   long long expected = 0;
-  if (size <= 24) {
+  {
     const bool number = referenceRead(text, expected);
     const bool fits = number && expected >= -32768 && expected <= 32767;
     if (result.ok() != fits) std::abort();
