@@ -13,6 +13,7 @@ AnswerWindow::AnswerWindow() : Text1(nullptr) {
   buildWindow(*this, answer_window_layout::kWindow, answer_window_layout::kControls);
   Text1 = control<TextBox>(*this, "Text1");
   control<Label>(*this, "Label1")->setBuddy(Text1);
+  Text1->setAccessibleName(QStringLiteral("My answer is"));
   control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
   control<CommandButton>(*this, "Command2")->onClick([this] { Command2_Click(); });
   Text1->onChange([this] {

@@ -121,6 +121,7 @@ void MainWindow::showProblem(int16_t type) {
     for (int i = 0; i < 3; ++i) type3Numbers_[i]->setCaption(numbers[i]);
     for (int i = 0; i < 2; ++i) type3Signs_[i]->setCaption(signs[i]);
   }
+  // Setting it raises DescriptionChanged, which a screen reader speaks.
   frames_[type - 1]->setAccessibleDescription(spokenProblem(numbers, signs));
 }
 

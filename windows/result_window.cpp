@@ -1,5 +1,7 @@
 #include "result_window.h"
 
+#include <QAccessible>
+
 #include "conversions.h"
 #include "forms.h"
 #include "layout.h"
@@ -26,6 +28,13 @@ void ResultWindow::takeVerdict() {
     Label1->setForeColor(static_cast<uint32_t>(textToInt32("&H000000FF").valueOr(0)));
     setWindowTitle(QStringLiteral("Incorrect"));
   }
+  announce();
+}
+
+void ResultWindow::announce() {
+  // A screen reader speaks an alert at once, even when the window is already open.
+  QAccessibleEvent alert(Label1, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void ResultWindow::Command1_Click() { Numbo3().unload(); }

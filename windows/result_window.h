@@ -17,6 +17,7 @@ class ResultWindow final : public Form {
 
  private:
   void Command1_Click();
+  void announce();
 
   Label* Label1;
 };

@@ -27,6 +27,7 @@ SetupPanel::SetupPanel(MainWindow& window)
   Check6->onClick([this] { Check6_Click(); });
   Check7->onClick([this] { Check7_Click(); });
   Text1->onChange([this] { Text1_Change(); });
+  Text1->setAccessibleName(QStringLiteral("Custom base"));
 }
 
 void SetupPanel::typeBoxClick(CheckBox& box, int16_t type) {

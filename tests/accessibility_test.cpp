@@ -1,0 +1,163 @@
+// What a screen reader and a switch device see and do, through Qt's accessibility interfaces.
+// Runs on Xvfb with the AT-SPI bridge active, as on a desktop with a screen reader.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+#include "answer_window.h"
+#include "practice_state.h"
+#include "result_window.h"
+#include "support/gui_fixture.h"
+#include "support/invariants.h"
+#include "support/scripted_random.h"
+
+using namespace gui;
+
+namespace {
+
+struct Heard {
+  QObject* object;
+  QAccessible::Event type;
+};
+std::vector<Heard> heard;
+
+void listen(QAccessibleEvent* event) { heard.push_back({event->object(), event->type()}); }
+
+bool wasHeard(QObject* object, QAccessible::Event type) {
+  return std::any_of(heard.begin(), heard.end(),
+                     [&](const Heard& h) { return h.object == object && h.type == type; });
+}
+
+QAccessibleInterface* accessible(QWidget& window, const char* name) {
+  return QAccessible::queryAccessibleInterface(find(window, name));
+}
+
+QString accessibleName(QWidget& window, const char* name) {
+  return accessible(window, name)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { startProgram(); }
+  void init() {
+    failOnAnyWarning();
+    heard.clear();
+  }
+  void cleanup() {
+    QAccessible::installUpdateHandler(nullptr);
+    endProgram();
+  }
+
+  void everyControlThatTakesFocusHasASpokenName() {
+    MainWindow& w = restartProgram();
+    clickBox(w, "Check7");
+    const std::pair<const char*, const char*> main[] = {
+        {"Check1", "Addition "}, {"Check2", "Multi Row Addition"},
+        {"Check3", "Addition / Subtraction Mix"}, {"Check4", "9"}, {"Check5", "15"},
+        {"Check6", "30"}, {"Check7", "Cust."}, {"Text1", "Custom base"},
+        {"Command1", "Solve"}, {"Command2", "New Problem"}};
+    for (auto [control, name] : main) QCOMPARE(accessibleName(w, control), QString::fromUtf8(name));
+    QCOMPARE(accessible(w, "Check7")->role(), QAccessible::CheckBox);
+    QCOMPARE(accessible(w, "Text1")->role(), QAccessible::EditableText);
+
+    clickButton(w, "Command1");
+    AnswerWindow& a = *Numbo2().instance();
+    QCOMPARE(accessibleName(a, "Text1"), QStringLiteral("My answer is"));
+    QCOMPARE(accessibleName(a, "Command1"), QStringLiteral("Solve It"));
+    QCOMPARE(accessibleName(a, "Command2"), QStringLiteral("Cancel"));
+    QTest::keyClicks(find(a, "Text1"), QStringLiteral("1"));
+    clickButton(a, "Command1");
+    QCOMPARE(accessibleName(*Numbo3().instance(), "Command1"),
+             QStringLiteral("Click Me To Continue"));
+    // The verdict label has no fixed name: its text is what is read.
+    QVERIFY(find(*Numbo3().instance(), "Label1")->accessibleName().isEmpty());
+    QCOMPARE(accessibleName(*Numbo3().instance(), "Label1"), QStringLiteral("Sorry Try Again!"));
+  }
+
+  void eachFrameReadsItsProblemAsASentence() {
+    ScriptedRandom random;
+    MainWindow& w = restartProgram(&random);
+    random.script({randomFor(7, 9), randomFor(5, 9)});
+    clickButton(w, "Command2");
+    QCOMPARE(accessible(w, "Frame1")->text(QAccessible::Description),
+             QStringLiteral("7 plus 5 equals what?"));
+    random.script({randomFor(1, 9), randomFor(2, 9), randomFor(3, 9), randomFor(4, 9)});
+    clickBox(w, "Check2");
+    QCOMPARE(accessible(w, "Frame2")->text(QAccessible::Description),
+             QStringLiteral("1 plus 2 plus 3 plus 4 equals what?"));
+    clickBox(w, "Check5");
+    random.script({randomFor(12, 15), randomFor(4, 15), randomFor(3, 15), 0.9f, 0.1f});
+    clickBox(w, "Check3");
+    QCOMPARE(accessible(w, "Frame3")->text(QAccessible::Description),
+             QStringLiteral("12 minus 4 plus 3 equals what?"));
+    QCOMPARE(accessible(w, "Frame3")->text(QAccessible::Name), QStringLiteral("Type III"));
+    for (const char* label : {"Label1", "Label11", "Label14"})
+      QVERIFY(find(w, label)->accessibleName().isEmpty());
+  }
+
+  void aNewProblemAndAVerdictAreAnnounced() {
+    ScriptedRandom random{randomFor(2, 9)};
+    MainWindow& w = restartProgram(&random);
+    random.script({randomFor(5, 9)});  // a label that keeps its text raises nothing
+    // Qt raises accessibility events only while an assistive technology listens: this program
+    // runs on an accessibility bus with Qt's bridge on (run_on_atspi_bus.sh).
+    QVERIFY2(QAccessible::isActive(), "no accessibility bridge is active");
+    QAccessible::installUpdateHandler(listen);
+    clickButton(w, "Command2");
+    QVERIFY(wasHeard(find(w, "Frame1"), QAccessible::DescriptionChanged));
+    QVERIFY(wasHeard(find(w, "Label1"), QAccessible::NameChanged));
+
+    heard.clear();
+    clickButton(w, "Command1");
+    QTest::keyClicks(find(*Numbo2().instance(), "Text1"), QString::number(Module1.Answer));
+    clickButton(*Numbo2().instance(), "Command1");
+    QObject* verdict = find(*Numbo3().instance(), "Label1");
+    QVERIFY(wasHeard(verdict, QAccessible::Alert));
+    QVERIFY(wasHeard(find(w, "Frame1"), QAccessible::DescriptionChanged));  // the next problem
+  }
+
+  void aToggleActionRunsTheBoxHandler() {
+    ScriptedRandom random{0.5f};
+    MainWindow& w = restartProgram(&random);
+    QAccessibleActionInterface* actions = accessible(w, "Check5")->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(Module1.Base, 15);
+    QCOMPARE(random.reseeds, 2);
+    accessible(w, "Check2")->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    QCOMPARE(Module1.ProblemType, 2);
+    accessible(w, "Check7")->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(find<QCheckBox>(w, "Check7")->isChecked());  // a press clicks after a moment
+    QCOMPARE(Module1.Base, 1234);
+    checkMainWindowInvariants(w);
+  }
+
+  void settingTheTextRunsTheChangeHandler() {
+    ScriptedRandom random{kHighestRandom};
+    MainWindow& w = restartProgram(&random);
+    clickBox(w, "Check7");
+    accessible(w, "Text1")->setText(QAccessible::Value, QStringLiteral("25"));
+    QCOMPARE(Module1.Base, 25);
+    QCOMPARE(Module1.Num1, 25);
+    accessible(w, "Text1")->setText(QAccessible::Value, QStringLiteral("x"));
+    QCOMPARE(Module1.Base, 25);
+    QCOMPARE(accessible(w, "Text1")->text(QAccessible::Description),
+             QStringLiteral("Type a whole number from -32768 to 32767"));
+    checkMainWindowInvariants(w);
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
