@@ -1,6 +1,7 @@
 // Numbo: starts the runtime and shows the main window. The program takes no command line.
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +36,8 @@ int main(int, char** argv) {
   static int qtArgc = 1;
   QApplication app(qtArgc, qtArgv);
   startRuntime();
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/numbo/icon.png")));
   Numbo1().show();
   const int status = QApplication::exec();
   unloadAllForms();

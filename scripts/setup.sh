@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev
+             dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+             desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

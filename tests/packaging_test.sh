@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The install tree and the .deb, as a distribution would check them: the validators on the
+# installed desktop entry and metainfo, one application id for all three files, and the
+# package's contents and control fields.
+set -u
+build=$1
+source=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
+root=$work/root/usr
+id=io.github.numbo.Numbo
+for f in bin/numbo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg; do
+  [ -f "$root/$f" ] || fail "not installed: /usr/$f"
+done
+desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+grep -qx "Categories=Education;Math;" "$root/share/applications/$id.desktop" || fail "categories"
+grep -q "<id>$id</id>" "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo has another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo launches another entry"
+grep -q 'release version="1.00.0004"' "$root/share/metainfo/$id.metainfo.xml" || fail "version"
+grep -q "<screenshot type=\"default\">" "$root/share/metainfo/$id.metainfo.xml" || fail "screenshot"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null) ||
+  fail "cpack -G DEB"
+deb=$(ls "$work"/deb/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no .deb was built"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = numbo ] || fail "Package: $(field Package)"
+[ "$(field Version)" = 1.00.0004 ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
+depends=$(field Depends)
+for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
+  echo "$depends" | grep -q "$wanted" || fail "Depends lacks $wanted: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/numbo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/$id.svg; do
+  echo "$contents" | grep -q " $f\$" || fail "the .deb lacks $f"
+done
+if echo "$contents" | grep -qE "tests|bench|\.a$"; then fail "the .deb holds more than the program"; fi
+echo "PASS: $(basename "$deb"), Depends: $depends"
