@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
 #include "forms.h"
+#include "icon_pixels.h"
 #include "main_window.h"
 #include "runtime.h"
 
@@ -37,7 +40,8 @@ int main(int, char** argv) {
   QApplication app(qtArgc, qtArgv);
   startRuntime();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/numbo/icon.png")));
+  QApplication::setWindowIcon(QPixmap::fromImage(
+      QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));
   Numbo1().show();
   const int status = QApplication::exec();
   unloadAllForms();

@@ -83,6 +83,9 @@ void CheckBox::setValue(int value) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
+  QFont anyCharacter = font();  // a learner may type or paste any character
+  anyCharacter.setStyleStrategy(QFont::PreferDefault);
+  setFont(anyCharacter);
   // textChanged, not textEdited: an assistive technology sets the text through setText.
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!programChange_ && change_) change_();
