@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "font_warm_up.h"
 #include "forms.h"
 #include "icon_pixels.h"
 #include "main_window.h"
@@ -37,7 +38,9 @@ int main(int, char** argv) {
   static char name[] = "numbo";
   static char* qtArgv[] = {argv && argv[0] ? argv[0] : name, nullptr};
   static int qtArgc = 1;
+  FontWarmUp fonts;
   QApplication app(qtArgc, qtArgv);
+  fonts.finish();
   startRuntime();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
   QApplication::setWindowIcon(QPixmap::fromImage(

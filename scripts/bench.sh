@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-30}
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
+packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
           libbenchmark-dev libxcb1-dev libxcb-damage0-dev pkg-config python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev fonts-liberation2
+          fonts-dejavu-core)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
