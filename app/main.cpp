@@ -29,9 +29,10 @@ bool hasDisplay() {
 
 int main(int, char** argv) {
   if (!hasDisplay()) {
-    std::fputs("numbo: no display to show its window on; to run it without one, use: "
-               "xvfb-run numbo\n",
-               stderr);
+    std::fputs(
+        "numbo: no display to show its window on; to run it without one, use: "
+        "xvfb-run numbo\n",
+        stderr);
     return 1;
   }
   // Only the program name reaches Qt, so it reads none of its own options such as -stylesheet.
@@ -43,8 +44,8 @@ int main(int, char** argv) {
   fonts.finish();
   startRuntime();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
-  QApplication::setWindowIcon(QPixmap::fromImage(
-      QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));
+  QApplication::setWindowIcon(
+      QPixmap::fromImage(QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));
   Numbo1().show();
   const int status = QApplication::exec();
   unloadAllForms();

@@ -41,8 +41,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 std::string title(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName, xcb_atom_t utf8) {
   for (auto [property, type] : {std::pair{netWmName, utf8}, {XCB_ATOM_WM_NAME, XCB_ATOM_STRING}}) {
-    auto* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
+    auto* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
     if (!reply) continue;
     std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
                      static_cast<std::size_t>(xcb_get_property_value_length(reply)));
@@ -80,8 +80,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::free(xcb_damage_query_version_reply(
-      c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-      nullptr));
+      c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
   for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
   const xcb_window_t root = screens.data->root;

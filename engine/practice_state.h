@@ -8,9 +8,9 @@
 #include "general_value.h"
 
 struct PracticeState {
-  int16_t Base = 0;         // upper bound of the drawn operands
-  int16_t ProblemType = 0;  // 1, 2 or 3
-  int16_t Answer = 0;       // correct answer of the problem drawn last
+  int16_t Base = 0;          // upper bound of the drawn operands
+  int16_t ProblemType = 0;   // 1, 2 or 3
+  int16_t Answer = 0;        // correct answer of the problem drawn last
   GeneralValue DefaultBase;  // base that applies when no base box is checked
   int16_t Num1 = 0;
   int16_t Num2 = 0;

@@ -71,13 +71,19 @@ void applyProblem(PracticeState& state, const Problem& problem) {
   state.Answer = problem.answer;
 }
 
-std::string_view signText(int16_t pick) { return pick == 1 ? "+" : "-"; }
+std::string_view signText(int16_t pick) {
+  return pick == 1 ? "+" : "-";
+}
 
 BaseRange alwaysSafeBases(int16_t type) {
   switch (type) {
-    case 1: return {-16385, 16383};
-    case 2: return {-8193, 8191};
-    case 3: return {-10923, 10922};
-    default: return {0, 0};
+    case 1:
+      return {-16385, 16383};
+    case 2:
+      return {-8193, 8191};
+    case 3:
+      return {-10923, 10922};
+    default:
+      return {0, 0};
   }
 }

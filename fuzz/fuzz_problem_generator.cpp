@@ -30,7 +30,9 @@ class BytesRandom final : public RandomSource {
   std::size_t position_ = 0;
 };
 
-bool fits(long value) { return value >= -32768 && value <= 32767; }
+bool fits(long value) {
+  return value >= -32768 && value <= 32767;
+}
 
 }  // namespace
 
@@ -65,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int operands = type == 1 ? 2 : type == 2 ? 4 : 3;
   for (int i = 0; i < operands; ++i) {
     const int n = p.num[i];
-    const bool inRange = base >= 1 ? (n >= 1 && n <= base)
-                                   : base == 0 ? n == 1 : ((n > base && n <= 0) || n == 1);
+    const bool inRange = base >= 1   ? (n >= 1 && n <= base)
+                         : base == 0 ? n == 1
+                                     : ((n > base && n <= 0) || n == 1);
     if (!inRange) std::abort();
   }
   long answer = p.num[0];

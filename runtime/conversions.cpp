@@ -5,8 +5,12 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -49,11 +53,13 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::string int16ToText(int16_t value) { return std::to_string(value); }
+std::string int16ToText(int16_t value) {
+  return std::to_string(value);
+}
 
 Expected<int16_t, ConversionError> textToInt16(std::string_view text) {
-  auto value = readDecimal(text, std::numeric_limits<int16_t>::min(),
-                           std::numeric_limits<int16_t>::max());
+  auto value =
+      readDecimal(text, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
   if (!value) return Failure{value.error()};
   return static_cast<int16_t>(*value);
 }
@@ -74,13 +80,15 @@ Expected<int32_t, ConversionError> textToInt32(std::string_view text) {
     if (significant > 8) return Failure{ConversionError::OutOfRange};
     return static_cast<int32_t>(pattern);
   }
-  auto value = readDecimal(text, std::numeric_limits<int32_t>::min(),
-                           std::numeric_limits<int32_t>::max());
+  auto value =
+      readDecimal(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   if (!value) return Failure{value.error()};
   return static_cast<int32_t>(*value);
 }
 
-double wholePart(double value) { return std::floor(value); }
+double wholePart(double value) {
+  return std::floor(value);
+}
 
 Expected<int16_t, ConversionError> floatToInt16(double value) {
   if (std::isnan(value)) return Failure{ConversionError::NotANumber};

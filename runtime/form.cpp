@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 
-Form::Form() { setAttribute(Qt::WA_DeleteOnClose); }
+Form::Form() {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
 
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();

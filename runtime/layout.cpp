@@ -93,8 +93,12 @@ bool takesFocus(ControlKind kind) {
 
 }  // namespace
 
-int twipsToPixelsX(int twips) { return toPixels(twips, true); }
-int twipsToPixelsY(int twips) { return toPixels(twips, false); }
+int twipsToPixelsX(int twips) {
+  return toPixels(twips, true);
+}
+int twipsToPixelsY(int twips) {
+  return toPixels(twips, false);
+}
 
 QRect twipsToPixels(int left, int top, int width, int height) {
   const int x = twipsToPixelsX(left);

@@ -22,9 +22,9 @@ struct ControlSpec {
   bool centred = false;
   bool autoSize = false;
   bool visible = true;
-  int value = 0;         // a check box: 1 checked, 0 clear
-  int tabIndex = -1;     // controls that take the focus are chained in ascending order
-  int lineWidthPx = 0;   // a line: its thickness in pixels
+  int value = 0;        // a check box: 1 checked, 0 clear
+  int tabIndex = -1;    // controls that take the focus are chained in ascending order
+  int lineWidthPx = 0;  // a line: its thickness in pixels
 };
 
 struct WindowSpec {

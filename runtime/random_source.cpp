@@ -18,8 +18,8 @@ RandomSource* current = &clockSource;
 
 void ClockRandomSource::reseed() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const auto nanoseconds = static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  const auto nanoseconds =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   state_ = nanoseconds ^ (++reseeds_ * 0xD1B54A32D192ED03ull);
 }
 
@@ -28,6 +28,10 @@ float ClockRandomSource::next() {
   return static_cast<float>(splitMix64(state_) >> 40) * 0x1p-24f;
 }
 
-RandomSource& randomSource() { return *current; }
+RandomSource& randomSource() {
+  return *current;
+}
 
-void useRandomSource(RandomSource* source) { current = source ? source : &clockSource; }
+void useRandomSource(RandomSource* source) {
+  current = source ? source : &clockSource;
+}

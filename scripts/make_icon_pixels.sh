@@ -15,6 +15,7 @@ with open("app/icon_pixels.h", "w") as out:
     out.write("#pragma once\n\n// The program's icon, packaging/io.github.numbo.Numbo.svg drawn at 48 x 48, as RGBA bytes: a\n"
               "// window icon that needs no image decoder at start-up. Made by scripts/make_icon_pixels.sh.\n\n"
               "inline constexpr int kIconSize = 48;\n"
+              "// clang-format off\n"
               "inline constexpr unsigned char kIconRgba[kIconSize * kIconSize * 4] = {\n"
-              + "\n".join(rows) + "\n};\n")
+              + "\n".join(rows) + "\n};\n// clang-format on\n")
 PY

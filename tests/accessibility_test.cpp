@@ -26,7 +26,9 @@ struct Heard {
 };
 std::vector<Heard> heard;
 
-void listen(QAccessibleEvent* event) { heard.push_back({event->object(), event->type()}); }
+void listen(QAccessibleEvent* event) {
+  heard.push_back({event->object(), event->type()});
+}
 
 bool wasHeard(QObject* object, QAccessible::Event type) {
   return std::any_of(heard.begin(), heard.end(),
@@ -60,11 +62,16 @@ class AccessibilityTest : public QObject {
   void everyControlThatTakesFocusHasASpokenName() {
     MainWindow& w = restartProgram();
     clickBox(w, "Check7");
-    const std::pair<const char*, const char*> main[] = {
-        {"Check1", "Addition "}, {"Check2", "Multi Row Addition"},
-        {"Check3", "Addition / Subtraction Mix"}, {"Check4", "9"}, {"Check5", "15"},
-        {"Check6", "30"}, {"Check7", "Cust."}, {"Text1", "Custom base"},
-        {"Command1", "Solve"}, {"Command2", "New Problem"}};
+    const std::pair<const char*, const char*> main[] = {{"Check1", "Addition "},
+                                                        {"Check2", "Multi Row Addition"},
+                                                        {"Check3", "Addition / Subtraction Mix"},
+                                                        {"Check4", "9"},
+                                                        {"Check5", "15"},
+                                                        {"Check6", "30"},
+                                                        {"Check7", "Cust."},
+                                                        {"Text1", "Custom base"},
+                                                        {"Command1", "Solve"},
+                                                        {"Command2", "New Problem"}};
     for (auto [control, name] : main) QCOMPARE(accessibleName(w, control), QString::fromUtf8(name));
     QCOMPARE(accessible(w, "Check7")->role(), QAccessible::CheckBox);
     QCOMPARE(accessible(w, "Text1")->role(), QAccessible::EditableText);
@@ -134,11 +141,11 @@ class AccessibilityTest : public QObject {
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(Module1.Base, 15);
     QCOMPARE(random.reseeds, 2);
-    accessible(w, "Check2")->actionInterface()->doAction(
-        QAccessibleActionInterface::toggleAction());
+    accessible(w, "Check2")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(Module1.ProblemType, 2);
-    accessible(w, "Check7")->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    accessible(w, "Check7")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(find<QCheckBox>(w, "Check7")->isChecked());  // a press clicks after a moment
     QCOMPARE(Module1.Base, 1234);
     checkMainWindowInvariants(w);

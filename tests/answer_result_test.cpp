@@ -36,7 +36,9 @@ void answer(MainWindow& main, const QString& typed) {
     qFatal("the result window is not active");
 }
 
-QString shownAnswerText(MainWindow& main) { return QString::number(*shownAnswer(main)); }
+QString shownAnswerText(MainWindow& main) {
+  return QString::number(*shownAnswer(main));
+}
 
 // Records what the main window shows at the moment the result window is first shown.
 class FirstShowWatcher : public QObject {
@@ -61,7 +63,9 @@ class FirstShowWatcher : public QObject {
 QColor verdictColour() {
   return find<QLabel>(*Numbo3().instance(), "Label1")->palette().color(QPalette::WindowText);
 }
-QString verdict() { return text(*Numbo3().instance(), "Label1"); }
+QString verdict() {
+  return text(*Numbo3().instance(), "Label1");
+}
 
 }  // namespace
 
@@ -149,8 +153,8 @@ class AnswerResultTest : public QObject {
     QCOMPARE(Module1.Answer, -11);
     answer(w, typed);
     QCOMPARE(int{Module1.UserAnswer}, stored);
-    QCOMPARE(verdict(), stored == -11 ? QStringLiteral("Your Correct!")
-                                      : QStringLiteral("Sorry Try Again!"));
+    QCOMPARE(verdict(),
+             stored == -11 ? QStringLiteral("Your Correct!") : QStringLiteral("Sorry Try Again!"));
   }
 
   void theProblemOnDisplayAtSolveItIsTheOneJudged() {

@@ -55,7 +55,10 @@ class BadInputsTest : public QObject {
     row("hugePaste", QString(100000, QLatin1Char('4')), false);
     row("nul", QStringLiteral("1") + QChar(0) + QStringLiteral("2"), false);
     row("emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), false);
-    row("rightToLeftMark", QString::fromUtf8("\xE2\x80\x8F" "12"), false);
+    row("rightToLeftMark",
+        QString::fromUtf8("\xE2\x80\x8F"
+                          "12"),
+        false);
     row("fullWidthDigits", QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92"), false);
     row("arabicIndicDigits", QString::fromUtf8("\xD9\xA1\xD9\xA2"), false);
   }

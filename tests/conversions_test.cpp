@@ -13,11 +13,13 @@ struct TextCase {
   const char* name;
   std::string text;
   bool ok;
-  int value;  // when ok
+  int value;              // when ok
   ConversionError error;  // when not
 };
 
-std::string printName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+std::string printName(const testing::TestParamInfo<TextCase>& info) {
+  return info.param.name;
+}
 
 class TextToInt16 : public testing::TestWithParam<TextCase> {
  protected:
@@ -67,9 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"groupSeparator", "1,234", false, 0, E::NotANumber},
         TextCase{"hexPrefix", "&H10", false, 0, E::NotANumber},
         TextCase{"cHex", "0x10", false, 0, E::NotANumber},
-        TextCase{"nul", std::string("1\0" "2", 3), false, 0, E::NotANumber},
+        TextCase{"nul",
+                 std::string("1\0"
+                             "2",
+                             3),
+                 false, 0, E::NotANumber},
         TextCase{"emoji", "\xF0\x9F\x98\x80", false, 0, E::NotANumber},
-        TextCase{"rightToLeftMark", "\xE2\x80\x8F" "12", false, 0, E::NotANumber},
+        TextCase{"rightToLeftMark",
+                 "\xE2\x80\x8F"
+                 "12",
+                 false, 0, E::NotANumber},
         TextCase{"fullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92", false, 0, E::NotANumber},
         TextCase{"arabicIndicDigits", "\xD9\xA1\xD9\xA2", false, 0, E::NotANumber}),
     printName);

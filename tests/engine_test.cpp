@@ -112,7 +112,8 @@ TEST_P(Type3Answers, evaluateStrictlyLeftToRight) {
   EXPECT_EQ(*state.Interim.toInt16(), c.plus1 ? c.n1 + c.n2 : c.n1 - c.n2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Type3Answers,
+INSTANTIATE_TEST_SUITE_P(
+    Table, Type3Answers,
     testing::Values(Type3Case{"minusMinusIsNotRightToLeft", 9, 7, 5, 1, false, false, 1},
                     Type3Case{"negativeAnswer", 9, 2, 9, 4, false, false, -11},
                     Type3Case{"plusMinus", 9, 3, 8, 6, true, false, 5},
@@ -238,7 +239,8 @@ TEST_P(OverflowLimits, failAtTheirExactBoundaryAndChangeNothing) {
 }
 
 constexpr float H = kHighestRandom;
-INSTANTIATE_TEST_SUITE_P(Table, OverflowLimits,
+INSTANTIATE_TEST_SUITE_P(
+    Table, OverflowLimits,
     testing::Values(OverflowCase{"type1High", 1, 16383, 16384, {H, H}},
                     OverflowCase{"type1Low", 1, -16385, -16386, {H, H}},
                     OverflowCase{"type2High", 2, 8191, 8192, {H, H, H, H}},

@@ -15,8 +15,12 @@ using namespace gui;
 
 namespace {
 
-QWidget* focused() { return QApplication::focusWidget(); }
-void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+QWidget* focused() {
+  return QApplication::focusWidget();
+}
+void press(Qt::Key key) {
+  QTest::keyClick(focused(), key);
+}
 void tabTo(QWidget& window, const char* name, int tabs) {
   for (int i = 0; i < tabs; ++i) press(Qt::Key_Tab);
   QCOMPARE(focused(), find(window, name));

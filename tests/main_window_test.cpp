@@ -290,7 +290,8 @@ class MainWindowTest : public QObject {
   void rulesStandBetweenTheNumbersAndTheAnswerPlace() {
     MainWindow& w = restartProgram();
     const std::tuple<const char*, const char*, const char*, int> frames[] = {
-        {"Line1", "Label2", "Label4", 1}, {"Line2", "Label5", "Label10", 2},
+        {"Line1", "Label2", "Label4", 1},
+        {"Line2", "Label5", "Label10", 2},
         {"Line3", "Label13", "Label14", 3}};
     for (auto [line, lastNumber, place, type] : frames) {
       w.ProblemSetup(static_cast<int16_t>(type));

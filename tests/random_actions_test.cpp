@@ -42,18 +42,42 @@ class SeededRandom final : public RandomSource {
   std::mt19937 engine_;
 };
 
-const QString kInputs[] = {
-    QString(), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("+"),
-    QStringLiteral("--1"), QStringLiteral("1-"), QStringLiteral(" 12 "), QStringLiteral("12abc"),
-    QStringLiteral("1e3"), QStringLiteral("12.5"), QStringLiteral("&H10"), QStringLiteral("0x10"),
-    QStringLiteral("32767"), QStringLiteral("32768"), QStringLiteral("-32768"),
-    QStringLiteral("-32769"), QStringLiteral("12345678901234567890"), QString(QChar(0)),
-    QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xE2\x80\x8F" "5"),
-    QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92"), QString::fromUtf8("\xD9\xA1\xD9\xA2"),
-    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("-5"),
-    QStringLiteral("9"), QStringLiteral("30"), QStringLiteral("1234"), QStringLiteral("8191"),
-    QStringLiteral("10922"), QStringLiteral("16383"), QStringLiteral("20000"),
-    QStringLiteral("-20000"), QStringLiteral("5")};
+const QString kInputs[] = {QString(),
+                           QStringLiteral(" "),
+                           QStringLiteral("-"),
+                           QStringLiteral("+"),
+                           QStringLiteral("--1"),
+                           QStringLiteral("1-"),
+                           QStringLiteral(" 12 "),
+                           QStringLiteral("12abc"),
+                           QStringLiteral("1e3"),
+                           QStringLiteral("12.5"),
+                           QStringLiteral("&H10"),
+                           QStringLiteral("0x10"),
+                           QStringLiteral("32767"),
+                           QStringLiteral("32768"),
+                           QStringLiteral("-32768"),
+                           QStringLiteral("-32769"),
+                           QStringLiteral("12345678901234567890"),
+                           QString(QChar(0)),
+                           QString::fromUtf8("\xF0\x9F\x98\x80"),
+                           QString::fromUtf8("\xE2\x80\x8F"
+                                             "5"),
+                           QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92"),
+                           QString::fromUtf8("\xD9\xA1\xD9\xA2"),
+                           QStringLiteral("0"),
+                           QStringLiteral("1"),
+                           QStringLiteral("7"),
+                           QStringLiteral("-5"),
+                           QStringLiteral("9"),
+                           QStringLiteral("30"),
+                           QStringLiteral("1234"),
+                           QStringLiteral("8191"),
+                           QStringLiteral("10922"),
+                           QStringLiteral("16383"),
+                           QStringLiteral("20000"),
+                           QStringLiteral("-20000"),
+                           QStringLiteral("5")};
 
 // Key presses for any text: QTest spells only ASCII, so other characters come as the key event
 // an input method would send.
@@ -119,15 +143,17 @@ class Run {
 
   template <class T>
   T* pick(const std::vector<T*>& from) {
-    return from.empty() ? nullptr : from[std::uniform_int_distribution<std::size_t>(
-                                        0, from.size() - 1)(random_)];
+    return from.empty()
+               ? nullptr
+               : from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random_)];
   }
 
   QString input(bool answerBox) {
     const int which = std::uniform_int_distribution<int>(0, 9)(random_);
     if (answerBox && which < 4) return QString::number(Module1.Answer);
-    if (which < 8) return kInputs[std::uniform_int_distribution<std::size_t>(
-        0, std::size(kInputs) - 1)(random_)];
+    if (which < 8)
+      return kInputs[std::uniform_int_distribution<std::size_t>(0,
+                                                                std::size(kInputs) - 1)(random_)];
     if (which == 8) return QString::number(Module1.Answer);  // often the right answer
     return QString(std::uniform_int_distribution<int>(1000, 100000)(random_), QLatin1Char('9'));
   }
@@ -135,8 +161,8 @@ class Run {
   void act() {
     const std::vector<QWidget*> windows = openWindows();
     // Mostly the window in front, the one opened last; sometimes any open window.
-    QWidget* window = std::uniform_int_distribution<int>(0, 9)(random_) < 6 ? windows.back()
-                                                                            : pick(windows);
+    QWidget* window =
+        std::uniform_int_distribution<int>(0, 9)(random_) < 6 ? windows.back() : pick(windows);
     const int kind = std::uniform_int_distribution<int>(0, 99)(random_);
     // Closing the main window ends the program, so it is the rarest action.
     if (kind >= 95 && window == Numbo1().instance() &&
@@ -147,8 +173,8 @@ class Run {
     } else if (kind < 75) {
       if (auto* box = pick(visible<QLineEdit>(window))) type(box);
     } else if (kind < 95) {
-      static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return,
-                                     Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backtab};
+      static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Tab,   Qt::Key_Return,
+                                     Qt::Key_Escape,    Qt::Key_Space, Qt::Key_Backtab};
       const Qt::Key key = keys[std::uniform_int_distribution<int>(0, 5)(random_)];
       QWidget* target = window->focusWidget() ? window->focusWidget() : window;
       log(QStringLiteral("key %1 on %2").arg(key).arg(target->objectName()));
@@ -217,11 +243,12 @@ class Run {
       QVERIFY(expectedVerdict_.has_value());
       const bool right = *expectedVerdict_;
       auto* label = find<QLabel>(*result, "Label1");
-      QCOMPARE(label->text(), right ? QStringLiteral("Your Correct!")
-                                    : QStringLiteral("Sorry Try Again!"));
+      QCOMPARE(label->text(),
+               right ? QStringLiteral("Your Correct!") : QStringLiteral("Sorry Try Again!"));
       QCOMPARE(label->palette().color(QPalette::WindowText),
                right ? QColor(0, 0, 255) : QColor(255, 0, 0));
-      QCOMPARE(result->windowTitle(), right ? QStringLiteral("Correct") : QStringLiteral("Incorrect"));
+      QCOMPARE(result->windowTitle(),
+               right ? QStringLiteral("Correct") : QStringLiteral("Incorrect"));
     } else {
       expectedVerdict_.reset();
     }

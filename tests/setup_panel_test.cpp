@@ -17,10 +17,16 @@ namespace {
 
 const char* const kBaseBoxes[] = {"Check4", "Check5", "Check6", "Check7"};
 
-QLineEdit* customBox(QWidget& w) { return find<QLineEdit>(w, "Text1"); }
-bool checked(QWidget& w, const char* box) { return find<QCheckBox>(w, box)->isChecked(); }
+QLineEdit* customBox(QWidget& w) {
+  return find<QLineEdit>(w, "Text1");
+}
+bool checked(QWidget& w, const char* box) {
+  return find<QCheckBox>(w, box)->isChecked();
+}
 
-void checkInvariants(QWidget& w) { checkMainWindowInvariants(w); }
+void checkInvariants(QWidget& w) {
+  checkMainWindowInvariants(w);
+}
 
 bool isMarked(QLineEdit* box) {
   return !box->toolTip().isEmpty() && box->accessibleDescription() == box->toolTip() &&
@@ -34,7 +40,9 @@ void selectAllCustomText(QWidget& w) {
 }
 
 // What the scripted source draws: every operand equals the base.
-int16_t operandFor(int16_t base) { return base >= 1 ? base : base == 0 ? 1 : int16_t(base + 1); }
+int16_t operandFor(int16_t base) {
+  return base >= 1 ? base : base == 0 ? 1 : int16_t(base + 1);
+}
 
 }  // namespace
 

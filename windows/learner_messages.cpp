@@ -8,8 +8,9 @@ QString wholeNumberNeeded(ConversionError) {
 
 QString baseTooLarge(int16_t base, int16_t type) {
   const BaseRange safe = alwaysSafeBases(type);
-  return QStringLiteral("The base %1 is too large for this kind of problem. "
-                        "A base from %2 to %3 always works.")
+  return QStringLiteral(
+             "The base %1 is too large for this kind of problem. "
+             "A base from %2 to %3 always works.")
       .arg(base)
       .arg(safe.lowest)
       .arg(safe.highest);

@@ -14,8 +14,12 @@
 
 namespace {
 
-QString numberText(int16_t value) { return QString::fromStdString(int16ToText(value)); }
-QString signCaption(int16_t pick) { return QString::fromUtf8(signText(pick).data(), 1); }
+QString numberText(int16_t value) {
+  return QString::fromStdString(int16ToText(value));
+}
+QString signCaption(int16_t pick) {
+  return QString::fromUtf8(signText(pick).data(), 1);
+}
 
 // The problem as a sentence for a screen reader: "12 minus 4 plus 3 equals what?"
 QString spokenProblem(const QStringList& numbers, const QStringList& signs) {
@@ -125,9 +129,13 @@ void MainWindow::showProblem(int16_t type) {
   frames_[type - 1]->setAccessibleDescription(spokenProblem(numbers, signs));
 }
 
-void MainWindow::Command1_Click() { Numbo2().show(); }
+void MainWindow::Command1_Click() {
+  Numbo2().show();
+}
 
-void MainWindow::Command2_Click() { (void)NumboSetup(Module1.ProblemType); }
+void MainWindow::Command2_Click() {
+  (void)NumboSetup(Module1.ProblemType);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program: the other windows close with it.

@@ -37,4 +37,6 @@ void ResultWindow::announce() {
   QAccessible::updateAccessibility(&alert);
 }
 
-void ResultWindow::Command1_Click() { Numbo3().unload(); }
+void ResultWindow::Command1_Click() {
+  Numbo3().unload();
+}

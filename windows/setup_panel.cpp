@@ -6,7 +6,9 @@
 #include "practice_state.h"
 
 namespace {
-int16_t defaultBase() { return Module1.DefaultBase.toInt16().valueOr(9); }
+int16_t defaultBase() {
+  return Module1.DefaultBase.toInt16().valueOr(9);
+}
 }  // namespace
 
 SetupPanel::SetupPanel(MainWindow& window)
@@ -95,7 +97,9 @@ bool SetupPanel::readCustomBase() {
   return true;
 }
 
-void SetupPanel::draw() { (void)window_.NumboSetup(Module1.ProblemType); }
+void SetupPanel::draw() {
+  (void)window_.NumboSetup(Module1.ProblemType);
+}
 
 void SetupPanel::drawFinished(int16_t type, std::optional<DrawError> error) {
   if (error == DrawError::Overflow) {

@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QRegularExpression>
 
 #include "practice_state.h"
 #include "runtime.h"
@@ -31,7 +31,9 @@ void startProgram() {
   startRuntime();
 }
 
-void failOnAnyWarning() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+void failOnAnyWarning() {
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
 
 MainWindow& restartProgram(RandomSource* random) {
   endProgram();
@@ -47,7 +49,9 @@ void endProgram() {
   useRandomSource(nullptr);
 }
 
-QString text(QWidget& window, const char* label) { return find<QLabel>(window, label)->text(); }
+QString text(QWidget& window, const char* label) {
+  return find<QLabel>(window, label)->text();
+}
 
 int number(QWidget& window, const char* label) {
   bool ok = false;

@@ -12,7 +12,9 @@
 namespace gui {
 
 namespace {
-bool checked(QWidget& w, const char* box) { return find<QCheckBox>(w, box)->isChecked(); }
+bool checked(QWidget& w, const char* box) {
+  return find<QCheckBox>(w, box)->isChecked();
+}
 }  // namespace
 
 void checkMainWindowInvariants(QWidget& w) {
