@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <cstdio>
 #include <deque>
@@ -189,11 +187,7 @@ class Run {
   void click(QAbstractButton* button) {
     log(QStringLiteral("click %1 of %2").arg(button->objectName(), button->window()->objectName()));
     QPoint at = button->rect().center();
-    if (auto* box = qobject_cast<QCheckBox*>(button)) {
-      QStyleOptionButton option;
-      option.initFrom(box);
-      at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
-    }
+    if (auto* box = qobject_cast<QCheckBox*>(button)) at = indicatorCentre(box);
     QCOMPARE(button->window()->childAt(button->mapTo(button->window(), at)), button);
     beforeSolveIt(button, Qt::Key_Space);
     QTest::mouseClick(button, Qt::LeftButton, {}, at);

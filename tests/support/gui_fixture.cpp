@@ -60,12 +60,15 @@ int number(QWidget& window, const char* label) {
   return value;
 }
 
-void clickBox(QWidget& window, const char* name) {
-  auto* box = find<QCheckBox>(window, name);
+QPoint indicatorCentre(QCheckBox* box) {
   QStyleOptionButton option;
   option.initFrom(box);
-  const QPoint indicator =
-      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+  return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+}
+
+void clickBox(QWidget& window, const char* name) {
+  auto* box = find<QCheckBox>(window, name);
+  const QPoint indicator = indicatorCentre(box);
   QWidget* top = box->window()->childAt(box->mapTo(box->window(), indicator));
   if (top != box) qFatal("something lies on the indicator of %s", name);
   QTest::mouseClick(box, Qt::LeftButton, {}, indicator);

@@ -37,6 +37,9 @@ template <class T = QWidget>
 [[nodiscard]] QString text(QWidget& window, const char* label);
 [[nodiscard]] int number(QWidget& window, const char* label);
 
+// The centre of a check box's indicator, in the box's coordinates.
+[[nodiscard]] QPoint indicatorCentre(QCheckBox* box);
+
 // Clicks a check box on its indicator, after checking that nothing lies on top of it there.
 void clickBox(QWidget& window, const char* box);
 void clickButton(QWidget& window, const char* button);
