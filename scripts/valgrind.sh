@@ -5,7 +5,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled: NUMBO_SEED=1 NUMBO_ACTIONS=2000
 status=0
-for test in main_window_tests setup_panel_tests answer_result_tests bad_inputs_tests random_actions_tests; do
+for test in main_window_tests setup_panel_tests answer_result_tests bad_inputs_tests keyboard_tests \
+            high_dpi_tests random_actions_tests; do
   log=build/valgrind-$test.log
   valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
     --show-leak-kinds=definite --error-exitcode=9 --num-callers=30 \
