@@ -67,25 +67,21 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::ProblemSetup(const int16_t& type) {
-  if (type == 1) (void)selectType(1);
-  if (type == 2) (void)selectType(2);
-  if (type == 3) (void)selectType(3);
+  if (type == 1) selectType(1);
+  if (type == 2) selectType(2);
+  if (type == 3) selectType(3);
 }
 
-bool MainWindow::selectType(int16_t type) {
+void MainWindow::selectType(int16_t type) {
   auto problem = drawProblem(Module1, type, randomSource());
-  if (!problem) {
+  if (problem) {
+    showTypeBoxes(type);
+    Module1.ProblemType = type;
+    for (int k = 0; k < 3; ++k) frames_[k]->setVisible(k + 1 == type);
+  } else {
     showTypeBoxes(Module1.ProblemType);  // undoes the learner's click on the new type's box
-    panel_->drawFinished(type, problem.error());
-    return false;
   }
-  showTypeBoxes(type);
-  Module1.ProblemType = type;
-  for (int k = 0; k < 3; ++k) frames_[k]->setVisible(k + 1 == type);
-  applyProblem(Module1, *problem);
-  showProblem(type);
-  panel_->drawFinished(type, std::nullopt);
-  return true;
+  (void)finishDraw(type, problem);
 }
 
 void MainWindow::showTypeBoxes(int16_t type) {
@@ -94,15 +90,21 @@ void MainWindow::showTypeBoxes(int16_t type) {
 
 std::optional<DrawError> MainWindow::NumboSetup(int16_t type) {
   auto problem = drawProblem(Module1, type, randomSource());
-  if (!problem) {
-    if (problem.error() == DrawError::NotAProblemType) return problem.error();
-    panel_->drawFinished(type, problem.error());
-    return problem.error();
+  if (!problem && problem.error() == DrawError::NotAProblemType) return problem.error();
+  return finishDraw(type, problem);
+}
+
+std::optional<DrawError> MainWindow::finishDraw(int16_t type,
+                                                const Expected<Problem, DrawError>& problem) {
+  std::optional<DrawError> error;
+  if (problem) {
+    applyProblem(Module1, *problem);
+    showProblem(type);
+  } else {
+    error = problem.error();
   }
-  applyProblem(Module1, *problem);
-  showProblem(type);
-  panel_->drawFinished(type, std::nullopt);
-  return std::nullopt;
+  panel_->drawFinished(type, error);
+  return error;
 }
 
 void MainWindow::showProblem(int16_t type) {

@@ -37,7 +37,9 @@ class MainWindow final : public Form {
   void Command1_Click();
   void Command2_Click();
 
-  [[nodiscard]] bool selectType(int16_t type);
+  void selectType(int16_t type);
+  // Applies and shows a drawn problem, and tells the panel how the draw went.
+  std::optional<DrawError> finishDraw(int16_t type, const Expected<Problem, DrawError>& problem);
   void showProblem(int16_t type);
   void showTypeBoxes(int16_t type);
 
