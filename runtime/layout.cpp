@@ -58,11 +58,11 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
       break;
     }
     case ControlKind::CheckBox: {
-      auto* box_ = new CheckBox(parent);
-      box_->setText(caption);
-      box_->setValue(spec.value);
-      box_->setGeometry(atLeastIndicatorHigh(box, box_->sizeHint().height()));
-      widget = box_;
+      auto* check = new CheckBox(parent);
+      check->setText(caption);
+      check->setValue(spec.value);
+      check->setGeometry(atLeastIndicatorHigh(box, check->sizeHint().height()));
+      widget = check;
       break;
     }
     case ControlKind::TextBox: {
