@@ -294,9 +294,8 @@ class AnswerResultTest : public QObject {
     QVERIFY(!Numbo1().isLoaded());
     QVERIFY(!Numbo2().isLoaded());
     QVERIFY(!Numbo3().isLoaded());
-    QVERIFY(QApplication::topLevelWidgets().size() == 0 ||
-            std::none_of(QApplication::topLevelWidgets().begin(),
-                         QApplication::topLevelWidgets().end(),
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
                          [](QWidget* widget) { return widget->isVisible(); }));
   }
 
