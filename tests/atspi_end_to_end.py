@@ -9,14 +9,44 @@ import time
 import pyatspi
 
 
-def wait_for(find, what, seconds=15.0):
+def wait_for(find, what, seconds=15.0, accept_none=False):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = find()
-        if found:
+        if found or (accept_none and found is None):
             return found
         time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear within {seconds} s")
+    sys.exit(f"FAIL: {what} did not happen within {seconds} s")
+
+
+def top_level(desktop, title):
+    for app in desktop:
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == title and \
+                    window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+    return None
+
+
+def do_action(node, wanted):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    actions.doAction(names.index(wanted) if wanted in names else 0)
+
+
+def problem_numbers(sentence):
+    words = sentence.removesuffix(" equals what?").split()
+    return [int(w) for w in words[0::2]]
+
+
+def evaluate(sentence):
+    words = sentence.removesuffix(" equals what?").split()
+    total = int(words[0])
+    for sign, number in zip(words[1::2], words[2::2]):
+        total = total + int(number) if sign == "plus" else total - int(number)
+    return total
 
 
 def descendants(node):
@@ -75,7 +105,34 @@ def main():
         actions.doAction(toggle)
         wait_for(lambda: is_checked(fifteen) and not is_checked(nine),
                  '"15" checked and "9" cleared after the toggle')
-        print(f"PASS: read {sentence!r}, toggled '15' through {names[toggle]!r}")
+
+        # The custom base, set as a screen reader sets text.
+        cust = named(window, pyatspi.ROLE_CHECK_BOX, "Cust.")
+        do_action(cust, "Toggle")
+        entry = wait_for(lambda: named(window, pyatspi.ROLE_TEXT, "Custom base"),
+                         'the "Custom base" box')
+        entry.queryEditableText().setTextContents("3")
+        wait_for(lambda: entry.queryText().getText(0, -1) == "3", 'the custom base "3"')
+        for number in problem_numbers(frame.description):
+            if not 1 <= number <= 3:
+                sys.exit(f"FAIL: {frame.description!r} is not drawn from 1 to 3")
+
+        # A whole round: "Solve", the answer, "Solve It", the verdict, "Click Me To Continue".
+        answer = evaluate(frame.description)
+        do_action(named(window, pyatspi.ROLE_PUSH_BUTTON, "Solve"), "Press")
+        solve = wait_for(lambda: top_level(desktop, "Solve"), 'the window "Solve"')
+        box = wait_for(lambda: named(solve, pyatspi.ROLE_TEXT, "My answer is"), "the answer box")
+        box.queryEditableText().setTextContents(str(answer))
+        do_action(named(solve, pyatspi.ROLE_PUSH_BUTTON, "Solve It"), "Press")
+        verdict = wait_for(lambda: top_level(desktop, "Correct"), 'the window "Correct"')
+        said = [n.name for n in descendants(verdict) if n.getRole() == pyatspi.ROLE_LABEL]
+        if "Your Correct!" not in said:
+            sys.exit(f"FAIL: the verdict window says {said}")
+        do_action(named(verdict, pyatspi.ROLE_PUSH_BUTTON, "Click Me To Continue"), "Press")
+        wait_for(lambda: top_level(desktop, "Correct") is None, "the verdict window to close",
+                 accept_none=True)
+        print(f"PASS: read {sentence!r}, toggled '15' through {names[toggle]!r}, "
+              f"answered {answer} through the answer window and heard 'Your Correct!'")
     finally:
         program.terminate()
         program.wait(10)
