@@ -11,17 +11,13 @@
 
 #include "answer_window.h"
 #include "forms.h"
+#include "layout.h"
 #include "main_window.h"
 #include "practice_state.h"
 #include "result_window.h"
 #include "runtime.h"
 
 namespace {
-
-template <class T>
-T* find(QWidget& window, const char* name) {
-  return window.findChild<T*>(QLatin1String(name));
-}
 
 void buildMainWindowAndFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
@@ -38,7 +34,7 @@ BENCHMARK(buildMainWindowAndFirstFrame)->Unit(benchmark::kMicrosecond);
 void newProblemClickAndRepaint(benchmark::State& state) {
   Module1 = PracticeState{};
   MainWindow& main = Numbo1().load();
-  auto* button = find<QPushButton>(main, "Command2");
+  auto* button = control<QPushButton>(main, "Command2");
   (void)main.grab();
   for (auto _ : state) {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -54,9 +50,9 @@ void solveItToVerdictShown(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     AnswerWindow& answer = Numbo2().show();
-    auto* box = find<QLineEdit>(answer, "Text1");
+    auto* box = control<QLineEdit>(answer, "Text1");
     box->setText(QString::number(Module1.Answer));
-    auto* solveIt = find<QPushButton>(answer, "Command1");
+    auto* solveIt = control<QPushButton>(answer, "Command1");
     state.ResumeTiming();
     QTest::mouseClick(solveIt, Qt::LeftButton);
     benchmark::DoNotOptimize(Numbo3().instance()->grab());

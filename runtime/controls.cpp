@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <limits>
 
 QColor colorFromBgr(uint32_t bgr) {
@@ -75,10 +76,8 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
 }
 
 void CheckBox::setValue(int value) {
-  const bool outer = programChange_;
-  programChange_ = true;
+  const QScopedValueRollback<bool> program(programChange_, true);
   setChecked(value != 0);
-  programChange_ = outer;
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -93,10 +92,8 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::setTextByProgram(const QString& text) {
-  const bool outer = programChange_;
-  programChange_ = true;
+  const QScopedValueRollback<bool> program(programChange_, true);
   setText(text);
-  programChange_ = outer;
 }
 
 void TextBox::markInvalid(const QString& reason) {

@@ -5,18 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-30}
-packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
+packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
+          xvfb xauth
           libbenchmark-dev libxcb1-dev libxcb-damage0-dev pkg-config python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+. scripts/packages.sh
+install_missing "${packages[@]}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
   -DNUMBO_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --parallel

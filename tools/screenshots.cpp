@@ -11,6 +11,7 @@
 
 #include "answer_window.h"
 #include "forms.h"
+#include "layout.h"
 #include "main_window.h"
 #include "practice_state.h"
 #include "result_window.h"
@@ -27,20 +28,15 @@ void save(QWidget& window, const char* name) {
   std::printf("saved %s\n", qPrintable(path));
 }
 
-template <class T>
-T* find(QWidget& window, const char* name) {
-  return window.findChild<T*>(QLatin1String(name));
-}
-
 void click(QWidget& window, const char* name) {
-  QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton, {}, QPoint(6, 6));
 }
 
 void solveWith(MainWindow& main, const QString& typed) {
   click(main, "Command1");
   AnswerWindow& answer = *Numbo2().instance();
   (void)QTest::qWaitForWindowExposed(&answer);
-  QTest::keyClicks(find<QLineEdit>(answer, "Text1"), typed);
+  QTest::keyClicks(control<QLineEdit>(answer, "Text1"), typed);
   save(answer, "answer-window");
   click(answer, "Command1");
   (void)QTest::qWaitForWindowExposed(Numbo3().instance());
@@ -63,7 +59,7 @@ int main(int argc, char** argv) {
   save(main, "main-type3");
   click(main, "Check7");
   save(main, "main-custom-base");
-  auto* custom = find<QLineEdit>(main, "Text1");
+  auto* custom = control<QLineEdit>(main, "Text1");
   custom->selectAll();
   QTest::keyClicks(custom, QStringLiteral("1x"));
   save(main, "main-custom-base-marked");
