@@ -1,35 +1,42 @@
 // Any bytes as text: the conversion never crashes, and what it accepts is exactly a blank-framed,
-// optionally signed run of ASCII digits whose value fits 16 bits.
+// optionally signed run of decimal digits of any script whose value fits 16 bits.
 
+#include <QChar>
+#include <QList>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 #include "conversions.h"
 
 namespace {
 
-// An independent reading of the same rule, on inputs short enough for strtoll.
+// An independent reading of the same rule, through Qt's Unicode database. Ill-formed UTF-8
+// decodes to U+FFFD, which is no digit, sign or blank, so it is refused as it must be.
 bool referenceRead(std::string_view text, long long& value) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  std::string core(text.substr(b, e - b));
-  std::size_t digits = core.empty() ? 0 : (core[0] == '+' || core[0] == '-') ? 1 : 0;
-  if (digits == core.size()) return false;
-  for (std::size_t i = digits; i < core.size(); ++i)
-    if (core[i] < '0' || core[i] > '9') return false;
-  // Leading zeros carry no value; strtoll then reads any remaining run of up to 18 digits.
-  std::size_t first = digits;
-  while (first + 1 < core.size() && core[first] == '0') ++first;
-  if (core.size() - first > 18) {
-    value = core[0] == '-' ? -100000 : 100000;  // certainly outside 16 bits
-    return true;
+  const QList<uint> all =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+  qsizetype b = 0, e = all.size();
+  while (b < e && QChar::isSpace(all[b])) ++b;
+  while (e > b && QChar::isSpace(all[e - 1])) --e;
+  if (b == e) return false;
+  bool negative = false;
+  if (all[b] == U'+' || all[b] == U'\uFF0B') {
+    ++b;
+  } else if (all[b] == U'-' || all[b] == U'\u2212' || all[b] == U'\uFF0D') {
+    negative = true;
+    ++b;
   }
-  value = std::strtoll(core.c_str() + first, nullptr, 10);
-  if (core[0] == '-') value = -value;
+  if (b == e) return false;
+  long long magnitude = 0;
+  for (qsizetype i = b; i < e; ++i) {
+    if (QChar::category(all[i]) != QChar::Number_DecimalDigit) return false;
+    magnitude = magnitude * 10 + QChar::digitValue(all[i]);
+    if (magnitude > 100000) magnitude = 100000;  // certainly outside 16 bits
+  }
+  value = negative ? -magnitude : magnitude;
   return true;
 }
 

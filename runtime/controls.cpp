@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QToolTip>
 #include <limits>
 
 QColor colorFromBgr(uint32_t bgr) {
@@ -107,12 +108,33 @@ void TextBox::markInvalid(const QString& reason) {
   setAccessibleDescription(reason);
 }
 
+void TextBox::refuse(const QString& reason) {
+  markInvalid(reason);
+  if (!isVisible()) return;
+  // Just under the box, clear of the problem to its left (Qt adds its own small offset), one
+  // sentence a line so that a long reason stays narrow.
+  QString shown = reason;
+  shown.replace(QLatin1String(". "), QLatin1String(".\n"));
+  QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), shown, this);
+}
+
 void TextBox::clearMark() {
   if (!marked_) return;
+  hideReason();
   marked_ = false;
   setPalette(QPalette());
   setToolTip(QString());
   setAccessibleDescription(QString());
+}
+
+void TextBox::hideEvent(QHideEvent* event) {
+  hideReason();  // a reason never outlives its box on screen
+  QLineEdit::hideEvent(event);
+}
+
+void TextBox::hideReason() {
+  if (marked_ && QToolTip::isVisible() && QToolTip::text().simplified() == toolTip())
+    QToolTip::hideText();
 }
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {

@@ -82,10 +82,17 @@ class TextBox final : public QLineEdit {
 
   // Red background, and the reason in the tooltip and the accessible description.
   void markInvalid(const QString& reason);
+  // Marks the box and shows the reason beside it at once, without a pointer or a focus change.
+  void refuse(const QString& reason);
   void clearMark();
   [[nodiscard]] bool isMarked() const { return marked_; }
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
+  void hideReason();
+
   std::function<void()> change_;
   bool programChange_ = false;
   bool marked_ = false;

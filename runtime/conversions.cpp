@@ -3,13 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "unicode_text.h"
+
 namespace {
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -18,30 +17,33 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
-// Reads a signed decimal whole number within [low, high]. The magnitude saturates just above
-// the limit, so a text of any length is read in one pass without overflow.
+// Reads a signed decimal whole number within [low, high]: blanks of any kind, one sign, digits of
+// any script, blanks. The magnitude saturates just above the limit, so a text of any length is
+// read in one pass without overflow.
 Expected<int64_t, ConversionError> readDecimal(std::string_view text, int64_t low, int64_t high) {
-  text = trimBlanks(text);
-  if (text.empty()) return Failure{ConversionError::Empty};
-  bool negative = false;
-  if (text.front() == '+' || text.front() == '-') {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return Failure{ConversionError::NotANumber};
-  const int64_t limit = negative ? -low : high;
+  char32_t c = 0;
+  bool more = takeCodePoint(text, c);
+  while (more && isUnicodeBlank(c)) more = takeCodePoint(text, c);
+  if (!more) return Failure{text.empty() ? ConversionError::Empty : ConversionError::NotANumber};
+
+  const int sign = signOf(c);
+  if (sign != 0) more = takeCodePoint(text, c);
+  const int64_t limit = sign < 0 ? -low : high;
   int64_t magnitude = 0;
+  bool anyDigit = false;
   bool tooLarge = false;
-  for (char c : text) {
-    if (!isDigit(c)) return Failure{ConversionError::NotANumber};
-    magnitude = magnitude * 10 + (c - '0');
+  for (int digit = 0; more && (digit = decimalDigitValue(c)) >= 0; more = takeCodePoint(text, c)) {
+    anyDigit = true;
+    magnitude = magnitude * 10 + digit;
     if (magnitude > limit) {
       tooLarge = true;
       magnitude = limit;
     }
   }
+  while (more && isUnicodeBlank(c)) more = takeCodePoint(text, c);
+  if (!anyDigit || more || !text.empty()) return Failure{ConversionError::NotANumber};
   if (tooLarge) return Failure{ConversionError::OutOfRange};
-  return negative ? -magnitude : magnitude;
+  return sign < 0 ? -magnitude : magnitude;
 }
 
 int hexDigit(char c) {

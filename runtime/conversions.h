@@ -11,14 +11,16 @@
 
 enum class ConversionError {
   Empty,       // nothing but blanks
-  NotANumber,  // anything besides blanks, one sign and ASCII digits
+  NotANumber,  // anything besides blanks, one sign and decimal digits
   OutOfRange,  // a whole number, but too large or too small for the target
 };
 
 // Decimal digits with "-" before a negative number: 7, 0, -12.
 [[nodiscard]] std::string int16ToText(int16_t value);
 
-// Optional blanks, an optional "+" or "-", one or more ASCII digits, optional blanks.
+// Optional blanks of any kind, an optional sign ("+", "-", the minus sign, full-width "＋" or
+// "－"), one or more decimal digits of any script, which may mix ("١٢", "۱۲", "１２" and "12" are
+// all twelve), optional blanks. Nothing else: "12.5", "1e3", "²", "Ⅻ", "+-1" are not numbers.
 [[nodiscard]] Expected<int16_t, ConversionError> textToInt16(std::string_view text);
 
 // "&H" (or "&h") and 1 to 8 hexadecimal digits, read as the 32-bit pattern ("&H00FF0000" is

@@ -20,6 +20,9 @@ void startRuntime() {
   controls.setPointSizeF(8);
   controls.setStyleStrategy(QFont::NoFontMerging);
   QApplication::setFont(controls);
+  // A refusal's reason appears at once beside its box, not faded or scrolled in.
+  QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+  QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
   QApplication::setApplicationName(QStringLiteral("numbo"));
   QApplication::setApplicationVersion(QStringLiteral(NUMBO_VERSION_TEXT));
 }

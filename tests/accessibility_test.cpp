@@ -161,7 +161,7 @@ class AccessibilityTest : public QObject {
     accessible(w, "Text1")->setText(QAccessible::Value, QStringLiteral("x"));
     QCOMPARE(Module1.Base, 25);
     QCOMPARE(accessible(w, "Text1")->text(QAccessible::Description),
-             QStringLiteral("Type a whole number from -32768 to 32767"));
+             QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
     checkMainWindowInvariants(w);
   }
 };

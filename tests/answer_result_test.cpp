@@ -243,12 +243,17 @@ class AnswerResultTest : public QObject {
     QVERIFY(Numbo2().isLoaded());
     QVERIFY(!Numbo3().isLoaded());
     QCOMPARE(Module1.UserAnswer, 42);
-    QCOMPARE(box->toolTip(), QStringLiteral("Type a whole number from -32768 to 32767"));
+    QCOMPARE(box->toolTip(),
+             QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
     QCOMPARE(box->accessibleDescription(), box->toolTip());
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), typed);
+    QVERIFY(reasonShownBeside(box));
+    clickButton(a, "Command1");  // each further refusal shows it again
+    QVERIFY(reasonShownBeside(box));
     QTest::keyClicks(box, QStringLiteral("3"));  // replaces the selection: a number again
     QCOMPARE(box->toolTip(), QString());
+    QVERIFY(noReasonShown());
     clickButton(a, "Command1");
     QCOMPARE(Module1.UserAnswer, 3);
     QVERIFY(Numbo3().isLoaded());

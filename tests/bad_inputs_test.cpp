@@ -59,8 +59,12 @@ class BadInputsTest : public QObject {
         QString::fromUtf8("\xE2\x80\x8F"
                           "12"),
         false);
-    row("fullWidthDigits", QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92"), false);
-    row("arabicIndicDigits", QString::fromUtf8("\xD9\xA1\xD9\xA2"), false);
+    row("fullWidthDigits", QStringLiteral("\uFF11\uFF12"), true, 12);
+    row("arabicIndicDigits", QStringLiteral("\u0661\u0662"), true, 12);
+    row("persianDigitsNegative", QStringLiteral("\u2212\u06F1\u06F2"), true, -12);
+    row("superscriptTwo", QStringLiteral("\u00B2"), false);
+    row("romanTwelve", QStringLiteral("\u216B"), false);
+    row("mixedSigns", QStringLiteral("+-1"), false);
   }
 
  private Q_SLOTS:
@@ -81,9 +85,19 @@ class BadInputsTest : public QObject {
     paste(box, text);
     if (converts) {
       QCOMPARE(int{Module1.Base}, value);
+      // A base at either limit may still make a draw overflow, which is said as such.
+      if (box->toolTip().isEmpty()) {
+        QVERIFY(noReasonShown());
+      } else {
+        QVERIFY(box->toolTip().startsWith(QStringLiteral("The base ")));
+        QVERIFY(reasonShownBeside(box));
+      }
     } else {
-      QCOMPARE(box->toolTip(), QStringLiteral("Type a whole number from -32768 to 32767"));
+      QCOMPARE(box->toolTip(),
+               QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
       QCOMPARE(box->accessibleDescription(), box->toolTip());
+      QVERIFY(reasonShownBeside(box));
+      QCOMPARE(QApplication::focusWidget(), box);
       QCOMPARE(Module1, before);
     }
     checkMainWindowInvariants(w);
@@ -98,6 +112,7 @@ class BadInputsTest : public QObject {
     Module1.UserAnswer = 42;
     clickButton(w, "Command1");
     AnswerWindow& a = *Numbo2().instance();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
     auto* box = find<QLineEdit>(a, "Text1");
     paste(box, text);
     clickButton(a, "Command1");
@@ -109,7 +124,10 @@ class BadInputsTest : public QObject {
       QCOMPARE(Module1.UserAnswer, 42);
       QVERIFY(!Numbo3().isLoaded());
       QVERIFY(Numbo2().isLoaded());
-      QCOMPARE(box->toolTip(), QStringLiteral("Type a whole number from -32768 to 32767"));
+      QCOMPARE(box->toolTip(),
+               QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
+      QVERIFY(reasonShownBeside(box));
+      QCOMPARE(QApplication::focusWidget(), box);
     }
     checkMainWindowInvariants(w);
   }

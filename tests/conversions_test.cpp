@@ -79,8 +79,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xE2\x80\x8F"
                  "12",
                  false, 0, E::NotANumber},
-        TextCase{"fullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92", false, 0, E::NotANumber},
-        TextCase{"arabicIndicDigits", "\xD9\xA1\xD9\xA2", false, 0, E::NotANumber}),
+        // Digits of every script, each worth its value; scripts may mix.
+        TextCase{"arabicIndicDigits", "\u0661\u0662", true, 12, {}},
+        TextCase{"persianDigits", "\u06F1\u06F2", true, 12, {}},
+        TextCase{"fullWidthDigits", "\uFF11\uFF12", true, 12, {}},
+        TextCase{"devanagariDigits", "\u0969\u096A", true, 34, {}},
+        TextCase{"mathematicalBoldDigits", "\U0001D7D7", true, 9, {}},
+        TextCase{"mixedScripts", "1\u06F2\uFF13", true, 123, {}},
+        TextCase{"persianLowest", "-\u06F3\u06F2\u06F7\u06F6\u06F8", true, -32768, {}},
+        TextCase{"persianJustAboveHighest", "\u06F3\u06F2\u06F7\u06F6\u06F8", false, 0,
+                 E::OutOfRange},
+        // Signs and blanks of every kind.
+        TextCase{"minusSign", "\u22123", true, -3, {}},
+        TextCase{"fullWidthMinus", "\uFF0D\uFF13", true, -3, {}},
+        TextCase{"fullWidthPlus", "\uFF0B\uFF13", true, 3, {}},
+        TextCase{"noBreakSpaces", "\u00A012\u00A0", true, 12, {}},
+        TextCase{"ideographicSpace", "\u3000\uFF11\uFF12\u3000", true, 12, {}},
+        TextCase{"lineBreakAfter", "12\n", true, 12, {}},
+        TextCase{"onlyIdeographicSpace", "\u3000", false, 0, E::Empty},
+        // Neighbours that are not decimal digits, signs or blanks.
+        TextCase{"superscriptTwo", "\u00B2", false, 0, E::NotANumber},
+        TextCase{"digitThenSuperscript", "1\u00B2", false, 0, E::NotANumber},
+        TextCase{"romanTwelve", "\u216B", false, 0, E::NotANumber},
+        TextCase{"circledOne", "\u2460", false, 0, E::NotANumber},
+        TextCase{"mixedSigns", "+-1", false, 0, E::NotANumber},
+        TextCase{"minusSignThenMinus", "\u2212-1", false, 0, E::NotANumber},
+        TextCase{"loneMinusSign", "\u2212", false, 0, E::NotANumber},
+        TextCase{"arabicDecimalSeparator", "1\u066B5", false, 0, E::NotANumber},
+        TextCase{"zeroWidthSpace", "\u200B12", false, 0, E::NotANumber},
+        TextCase{"truncatedUtf8", "1\xD9", false, 0, E::NotANumber},
+        TextCase{"overlongZero", "\xC0\xB0", false, 0, E::NotANumber},
+        TextCase{"encodedSurrogate", "\xED\xA0\x80", false, 0, E::NotANumber}),
     printName);
 
 TEST(TextToInt32, readsHexColoursAndDecimals) {

@@ -168,7 +168,9 @@ class SetupPanelTest : public QObject {
     QCOMPARE(Module1, before);
     QCOMPARE(random.reseeds, draws);
     QVERIFY(isMarked(customBox(w)));
-    QCOMPARE(customBox(w)->toolTip(), QStringLiteral("Type a whole number from -32768 to 32767"));
+    QCOMPARE(customBox(w)->toolTip(),
+             QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
+    QVERIFY(reasonShownBeside(customBox(w)));
     checkInvariants(w);
 
     for (auto [typed, base] : {std::pair{"0", 0}, {"-5", -5}}) {
@@ -263,11 +265,30 @@ class SetupPanelTest : public QObject {
     QCOMPARE(Module1, expected);
     QCOMPARE(text(w, "Label1"), label1);
     QVERIFY(isMarked(customBox(w)));
-    QVERIFY(customBox(w)->toolTip().contains(QStringLiteral("-16385 to 16383")));
+    QCOMPARE(customBox(w)->toolTip(),
+             QStringLiteral("The base 20000 makes numbers too big for this kind of problem. "
+                            "A base from -16385 to 16383 always works."));
+    QVERIFY(reasonShownBeside(customBox(w)));
+    QCOMPARE(QApplication::focusWidget(), customBox(w));
     checkInvariants(w);
     QTest::keyClick(customBox(w), Qt::Key_Backspace);  // 2000 works again
     QVERIFY(!isMarked(customBox(w)));
+    QVERIFY(noReasonShown());
     QCOMPARE(number(w, "Label1"), 2000);
+  }
+
+  void tooLargeNegativeBaseSaysTheSame() {
+    ScriptedRandom random{kHighestRandom};
+    MainWindow& w = restartProgram(&random);
+    clickBox(w, "Check7");
+    selectAllCustomText(w);
+    QTest::keyClicks(customBox(w), QStringLiteral("-30000"));
+    QCOMPARE(Module1.Base, -30000);
+    QCOMPARE(customBox(w)->toolTip(),
+             QStringLiteral("The base -30000 makes numbers too big for this kind of problem. "
+                            "A base from -16385 to 16383 always works."));
+    QVERIFY(reasonShownBeside(customBox(w)));
+    checkInvariants(w);
   }
 
   void tooLargeBaseFromCheckingCust() {
@@ -303,6 +324,7 @@ class SetupPanelTest : public QObject {
     QCOMPARE(visibleType(w), 1);
     QVERIFY(isMarked(customBox(w)));
     QVERIFY(customBox(w)->toolTip().contains(QStringLiteral("-8193 to 8191")));
+    QVERIFY(reasonShownBeside(customBox(w)));  // where the learner looks after the type box
     checkInvariants(w);
     clickBox(w, "Check3");  // three rows of 10000 fit
     QCOMPARE(visibleType(w), 3);

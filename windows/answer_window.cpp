@@ -26,9 +26,9 @@ void AnswerWindow::Command1_Click() {
   auto answer = textToInt16(Text1->text().toStdString());
   if (!answer) {
     // Nothing is stored and no verdict is taken; the learner corrects the text in place.
-    Text1->markInvalid(wholeNumberNeeded(answer.error()));
     Text1->setFocus();
     Text1->selectAll();
+    Text1->refuse(wholeNumberNeeded(answer.error()));  // after the focus moves, which hides tips
     return;
   }
   Module1.UserAnswer = *answer;

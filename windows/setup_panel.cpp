@@ -89,7 +89,7 @@ bool SetupPanel::readCustomBase() {
   auto base = textToInt16(Text1->text().toStdString());
   if (!base) {
     textError_ = base.error();  // Base and the problem on display stay as they were
-    refreshMark();
+    refreshMark(true);
     return false;
   }
   textError_.reset();
@@ -107,15 +107,21 @@ void SetupPanel::drawFinished(int16_t type, std::optional<DrawError> error) {
   } else {
     overflowType_.reset();
   }
-  refreshMark();
+  refreshMark(error == DrawError::Overflow);
 }
 
-void SetupPanel::refreshMark() {
+void SetupPanel::refreshMark(bool refused) {
+  QString reason;
   if (textError_) {
-    Text1->markInvalid(wholeNumberNeeded(*textError_));
+    reason = wholeNumberNeeded(*textError_);
   } else if (overflowType_) {
-    Text1->markInvalid(baseTooLarge(Module1.Base, *overflowType_));
-  } else {
+    reason = baseTooLarge(Module1.Base, *overflowType_);
+  }
+  if (reason.isEmpty()) {
     Text1->clearMark();
+  } else if (refused) {
+    Text1->refuse(reason);
+  } else {
+    Text1->markInvalid(reason);
   }
 }

@@ -35,7 +35,8 @@ class SetupPanel {
   void setCustomBoxShown(bool shown);
   [[nodiscard]] bool readCustomBase();
   void draw();
-  void refreshMark();
+  // Marks the custom-base box for the last read and draw; a refusal also shows the reason.
+  void refreshMark(bool refused);
 
   MainWindow& window_;
   CheckBox* Check1;

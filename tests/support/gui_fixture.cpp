@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "practice_state.h"
 #include "runtime.h"
@@ -78,6 +79,40 @@ void clickButton(QWidget& window, const char* name) {
   auto* button = find<QAbstractButton>(window, name);
   if (!button->isVisible() || !button->isEnabled()) qFatal("%s cannot be clicked", name);
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+namespace {
+
+QWidget* shownTooltip() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return top;
+  return nullptr;
+}
+
+}  // namespace
+
+bool reasonShownBeside(QWidget* box) {
+  QWidget* tip = shownTooltip();
+  if (!tip || box->toolTip().isEmpty() || QToolTip::text().simplified() != box->toolTip())
+    return false;
+  const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+  const QRect tipOnScreen = tip->frameGeometry();
+  if (tipOnScreen.top() < boxOnScreen.top() || tipOnScreen.top() > boxOnScreen.bottom() + 24 ||
+      tipOnScreen.left() > boxOnScreen.right())
+    return false;
+  if (MainWindow* main = Numbo1().instance()) {
+    for (const char* frame : {"Frame1", "Frame2", "Frame3"}) {
+      QWidget* f = find(*main, frame);
+      if (f->isVisible() && QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).intersects(tipOnScreen))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool noReasonShown() {
+  // Qt takes a tip down a moment after it is asked to.
+  return QTest::qWaitFor([] { return shownTooltip() == nullptr; }, 1000);
 }
 
 QWidget* pressTab() {

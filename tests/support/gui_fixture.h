@@ -44,6 +44,12 @@ template <class T = QWidget>
 void clickBox(QWidget& window, const char* box);
 void clickButton(QWidget& window, const char* button);
 
+// Whether the box's reason (its tooltip text) is on screen now, without a pointer: shown just
+// beside the box, clear of every visible problem frame of the main window.
+[[nodiscard]] bool reasonShownBeside(QWidget* box);
+// Whether no reason is on screen, or none is within a second.
+[[nodiscard]] bool noReasonShown();
+
 // The widget a press of Tab moves the focus to from the focused one.
 [[nodiscard]] QWidget* pressTab();
 
