@@ -24,10 +24,10 @@ void Label::setLayoutGeometry(const QRect& box) {
 
 void Label::setCaption(const QString& caption) {
   setText(caption);
-  if (autoSize_) fit();
+  if (autoSize_) fitToCaption();
 }
 
-void Label::fit() {
+void Label::fitToCaption() {
   const QSize size = sizeHint();
   const int left = centred_ ? (anchorTwiceX_ - size.width()) / 2 : anchorTwiceX_ / 2;
   setGeometry(left, y(), size.width(), size.height());
@@ -83,9 +83,6 @@ void CheckBox::setValue(int value) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
-  QFont anyCharacter = font();  // a learner may type or paste any character
-  anyCharacter.setStyleStrategy(QFont::PreferDefault);
-  setFont(anyCharacter);
   // textChanged, not textEdited: an assistive technology sets the text through setText.
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!programChange_ && change_) change_();

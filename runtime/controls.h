@@ -26,10 +26,11 @@ class Label final : public QLabel {
   void setLayoutGeometry(const QRect& box);
   void setCaption(const QString& caption);
   void setForeColor(uint32_t bgr);
+  // An auto-size label's box fitted to its caption, as at every caption change.
+  void fitToCaption();
+  [[nodiscard]] bool autoSize() const { return autoSize_; }
 
  private:
-  void fit();
-
   bool centred_;
   bool autoSize_;
   int anchorTwiceX_ = 0;  // 2 x (left edge or centre), so refitting never drifts by rounding

@@ -1,7 +1,10 @@
 #include "layout.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,6 +25,41 @@ double logicalDpi(bool horizontal) {
 
 int toPixels(int twips, bool horizontal) {
   return static_cast<int>(std::lround(twips * logicalDpi(horizontal) / kTwipsPerInch));
+}
+
+// Line widths are given in pixels of a 96-dpi screen.
+int linePixels(int pixelsAt96) {
+  return std::max(1, static_cast<int>(std::lround(pixelsAt96 * logicalDpi(false) / 96.0)));
+}
+
+// The width a control has for its caption, in the font it has now.
+int captionRoom(QWidget& widget) {
+  if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(check);
+    return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+  }
+  if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+  }
+  if (qobject_cast<QGroupBox*>(&widget))
+    return widget.width() - 2 * widget.fontMetrics().averageCharWidth() - 4;
+  return widget.contentsRect().width();
+}
+
+// A face wider than the one the layout was drawn for would clip a caption in its box: the
+// caption then gets the largest size, up to the layout's, at which it fits.
+void shrinkUntilItFits(QWidget& widget, const QString& caption) {
+  QFont font = widget.font();
+  constexpr double kStep = 0.25;
+  constexpr double kSmallest = 4;
+  while (QFontMetrics(font).horizontalAdvance(caption) > captionRoom(widget) &&
+         font.pointSizeF() - kStep >= kSmallest) {
+    font.setPointSizeF(font.pointSizeF() - kStep);
+    widget.setFont(font);
+  }
 }
 
 // A layout box lower than the style's check indicator would clip it: such a box grows about
@@ -51,7 +89,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
       break;
     }
     case ControlKind::Line: {
-      auto* line = new Line(parent, spec.lineWidthPx);
+      auto* line = new Line(parent, linePixels(spec.lineWidthPx));
       line->setEnds(twipsToPixelsX(spec.left), twipsToPixelsX(spec.left + spec.width),
                     twipsToPixelsY(spec.top));
       widget = line;
@@ -81,7 +119,15 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     }
   }
   widget->setObjectName(QLatin1String(spec.name));
-  if (spec.fontPoints > 0) widget->setFont(layoutFont(spec.fontPoints));
+  // Every control has a font of its own, so a platform theme's font cannot replace it.
+  QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : defaultControlFont();
+  if (spec.kind == ControlKind::TextBox) font.setStyleStrategy(QFont::PreferDefault);
+  widget->setFont(font);
+  if (spec.kind == ControlKind::Label && spec.autoSize) {
+    static_cast<Label*>(widget)->fitToCaption();
+  } else if (spec.kind != ControlKind::Line && spec.kind != ControlKind::TextBox) {
+    shrinkUntilItFits(*widget, caption);
+  }
   if (!spec.visible) widget->setVisible(false);
   return widget;
 }
@@ -109,6 +155,8 @@ QRect twipsToPixels(int left, int top, int width, int height) {
 
 void buildWindow(QWidget& window, const WindowSpec& spec, std::span<const ControlSpec> controls) {
   window.setObjectName(QLatin1String(spec.name));
+  window.setPalette(programPalette());
+  window.setFont(defaultControlFont());
   window.setWindowTitle(QString::fromUtf8(spec.caption));
   window.setGeometry(twipsToPixels(spec.left, spec.top, spec.width, spec.height));
 

@@ -2,10 +2,23 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QToolTip>
 
 namespace {
 const QString kLayoutFace = QStringLiteral("MS Sans Serif");
+
+// Every attribute is set, so a platform theme's application font changes none of them.
+QFont ownFont(double points, QFont::Weight weight) {
+  QFont font(kLayoutFace);
+  font.setPointSizeF(points);
+  font.setWeight(weight);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
 }
+}  // namespace
 
 // The captions are plain ASCII, which the layout face always has: without font merging Qt
 // resolves no fallback fonts for them, a good part of its start-up cost. Text boxes, where any
@@ -16,10 +29,8 @@ void startRuntime() {
   // sans faces the layouts were drawn for. DejaVu Sans is wider and only a last resort.
   QFont::insertSubstitutions(kLayoutFace,
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  QFont controls(kLayoutFace);
-  controls.setPointSizeF(8);
-  controls.setStyleStrategy(QFont::NoFontMerging);
-  QApplication::setFont(controls);
+  QApplication::setFont(defaultControlFont());
+  QToolTip::setPalette(programPalette());
   // A refusal's reason appears at once beside its box, not faded or scrolled in.
   QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -28,9 +39,46 @@ void startRuntime() {
 }
 
 QFont layoutFont(double points) {
-  QFont font(kLayoutFace);
-  font.setPointSizeF(points);
-  font.setWeight(QFont::Bold);
-  font.setStyleStrategy(QFont::NoFontMerging);
-  return font;
+  return ownFont(points, QFont::Bold);
+}
+
+QFont defaultControlFont() {
+  return ownFont(8, QFont::Normal);
+}
+
+const QPalette& programPalette() {
+  // Qt's Fusion light palette, written out: Qt's own copy of it gives way to the desktop's
+  // palette (a dark GTK theme turns Fusion's standard palette dark too).
+  static const QPalette palette = [] {
+    const QColor face(239, 239, 239);
+    const QColor mid = face.darker(130);
+    const QColor dark = face.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(190, 190, 190);
+    QPalette light(Qt::black, face, face.lighter(150), dark, mid, Qt::black, Qt::white);
+    light.setColor(QPalette::Midlight, mid.lighter(110));
+    light.setColor(QPalette::Button, face);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    light.setColor(QPalette::BrightText, Qt::white);
+    light.setColor(QPalette::Shadow, shadow);
+    light.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    light.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    light.setColor(QPalette::ToolTipText, Qt::black);
+    light.setColor(QPalette::Link, QColor(0, 0, 255));
+    light.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    light.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    light.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    light.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    light.setColor(QPalette::Disabled, QPalette::Base, face);
+    light.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    light.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // Every role counts as set, so a palette the desktop sets later changes none of them.
+    light.setResolveMask(~QPalette::ResolveMask{0});
+    return light;
+  }();
+  return palette;
 }
