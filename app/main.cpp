@@ -5,34 +5,18 @@
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
-#include <cstdlib>
 
 #include "font_warm_up.h"
 #include "forms.h"
 #include "icon_pixels.h"
 #include "main_window.h"
+#include "platform_start.h"
 #include "runtime.h"
 
-namespace {
-
-bool isSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Without this check Qt aborts with a long message about platform plugins.
-bool hasDisplay() {
-  return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int, char** argv) {
-  if (!hasDisplay()) {
-    std::fputs(
-        "numbo: no display to show its window on; to run it without one, use: "
-        "xvfb-run numbo\n",
-        stderr);
+  PlatformStart platform;
+  if (const char* why = platform.nothingToTry()) {
+    std::fputs(why, stderr);
     return 1;
   }
   // Only the program name reaches Qt, so it reads none of its own options such as -stylesheet.
@@ -41,6 +25,7 @@ int main(int, char** argv) {
   static int qtArgc = 1;
   FontWarmUp fonts;
   QApplication app(qtArgc, qtArgv);
+  platform.started();
   fonts.finish();
   startRuntime();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));

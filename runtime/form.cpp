@@ -1,6 +1,14 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+bool onWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+}  // namespace
 
 Form::Form() {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -10,4 +18,21 @@ void Form::closeEvent(QCloseEvent* event) {
   event->accept();
   if (auto unloaded = std::move(onUnload_)) unloaded();
   onUnload_ = nullptr;
+}
+
+void Form::comeForward() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  // A Wayland compositor may ignore a program's raise and activation (weston does): a window
+  // that is mapped afresh comes to the front there instead.
+  if (isVisible() && !isActiveWindow() && keptOverOwner_) hide();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Form::keepOverOnWayland(QWidget& owner) {
+  keptOverOwner_ = onWayland();
+  if (!keptOverOwner_ || !owner.windowHandle()) return;
+  winId();  // the native window, so that it can be given its owner before it is shown
+  windowHandle()->setTransientParent(owner.windowHandle());
 }

@@ -15,6 +15,13 @@ class Form : public QWidget {
   Form();
   virtual void Form_Load() {}
 
+  // Restores the window if it is minimized, makes it visible and brings it to the front.
+  void comeForward();
+
+  // On Wayland, where a program cannot place its windows, the window opens over the owner.
+  // Elsewhere the layout's place holds and the window has no owner.
+  void keepOverOnWayland(QWidget& owner);
+
  protected:
   // The title-bar close and an unload both end here, and both discard the window.
   void closeEvent(QCloseEvent* event) override;
@@ -23,6 +30,7 @@ class Form : public QWidget {
   template <class T>
   friend class FormSlot;
   std::function<void()> onUnload_;
+  bool keptOverOwner_ = false;
 };
 
 template <class T>
@@ -44,9 +52,7 @@ class FormSlot {
   // Loads if needed, makes the window visible and brings it to the front; never blocks.
   T& show() {
     T& form = load();
-    form.show();
-    form.raise();
-    form.activateWindow();
+    form.comeForward();
     return form;
   }
 

@@ -11,7 +11,8 @@ if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
              desktop-file-utils appstream dpkg-dev file
-             qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils)
+             qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils
+             x11-utils imagemagick openbox weston qt6-wayland)
 fi
 
 . scripts/packages.sh

@@ -1,30 +1,66 @@
 #!/usr/bin/env bash
-# The real program: without a display it says so in one line; on a private X server its main
-# window "Numbo 1" is mapped with the layout's client size. Everything is ended by its PID.
+# The real program starts or says why, never aborts: without a display, with a display where
+# nothing listens, with a Wayland socket where no compositor is, with Wayland asked for and not
+# there, and with no platform plugin at all, it says in one line that it needs a graphical
+# desktop and ends with status 1. On a private X server its main window "Numbo 1" is mapped
+# with the layout's client size, also when Wayland is asked for and only X11 is there.
 set -u
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
 
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
-status=$?
-if [ $status -eq 0 ] || [ "$(printf '%s\n' "$message" | wc -l)" -ne 1 ] ||
-   ! printf '%s' "$message" | grep -q xvfb-run; then
-  echo "FAIL: without a display: status $status, said: $message"
-  exit 1
-fi
+# No platform plugin: a copy of the program whose qt.conf names an empty plugin folder.
+mkdir -p "$scratch/copy" "$scratch/no-plugins" "$scratch/run" && chmod 700 "$scratch/run"
+cp "$program" "$scratch/copy/numbo"
+printf '[Paths]\nPlugins=%s\n' "$scratch/no-plugins" >"$scratch/copy/qt.conf"
 
-. "$(dirname "$0")/../scripts/xvfb.sh"
+says_why() {  # NAME COMMAND...: status 1 and exactly one line naming the need
+  local name=$1 message status
+  shift
+  message=$("$@" 2>&1)
+  status=$?
+  if [ $status -ne 1 ] || [ "$(printf '%s\n' "$message" | wc -l)" -ne 1 ] ||
+     ! printf '%s' "$message" | grep -q '^numbo needs a graphical desktop: '; then
+    echo "FAIL: $name: status $status, said: $message"
+    failed=1
+  else
+    echo "ok: $name: $message"
+  fi
+}
+
+clean=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORM_PLUGIN_PATH
+       XDG_RUNTIME_DIR="$scratch/run" DBUS_SESSION_BUS_ADDRESS=disabled:)
+says_why "no display" "${clean[@]}" "$program"
+says_why "a display where nothing listens" "${clean[@]}" DISPLAY=:4711 "$program"
+says_why "a Wayland socket with no compositor" "${clean[@]}" WAYLAND_DISPLAY=numbo-none "$program"
+says_why "Wayland asked for, none there" "${clean[@]}" QT_QPA_PLATFORM=wayland "$program"
+says_why "no platform plugin" "${clean[@]}" DISPLAY=:4711 "$scratch/copy/numbo"
+
+. "$here/../scripts/xvfb.sh"
 start_xvfb || exit 1
-export XDG_RUNTIME_DIR=$(mktemp -d)
-"$program" &
-app=$!
-trap 'kill $app 2>/dev/null; wait $app 2>/dev/null; kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null' EXIT
-if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Numbo 1$' | head -n 1) ||
-   [ -z "$window" ]; then
-  echo "FAIL: no mapped window 'Numbo 1' within 20 s"
-  exit 1
-fi
-kill -0 "$app" || { echo "FAIL: the program ended by itself"; exit 1; }
-geometry=$(xdotool getwindowgeometry "$window")
-echo "$geometry"
-echo "$geometry" | grep -q "Geometry: 412x229" || { echo "FAIL: client area is not 412x229"; exit 1; }
-echo "PASS: 'Numbo 1' mapped; without a display: $message"
+maps_its_window() {  # NAME ENV...: the program shows "Numbo 1" at the layout's size
+  local name=$1 app window geometry
+  shift
+  "${clean[@]}" DISPLAY="$DISPLAY" "$@" "$program" &
+  app=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Numbo 1$' | head -n 1)
+  geometry=$([ -n "$window" ] && xdotool getwindowgeometry "$window")
+  if ! kill -0 $app 2>/dev/null; then
+    echo "FAIL: $name: the program ended by itself"
+    failed=1
+  elif ! printf '%s' "$geometry" | grep -q "Geometry: 412x229"; then
+    echo "FAIL: $name: no 412x229 window 'Numbo 1' within 20 s: $geometry"
+    failed=1
+  else
+    echo "ok: $name: mapped, $(printf '%s' "$geometry" | grep Geometry)"
+  fi
+  kill $app 2>/dev/null
+  wait $app 2>/dev/null
+}
+maps_its_window "X11"
+maps_its_window "Wayland asked for, X11 there" QT_QPA_PLATFORM=wayland
+maps_its_window "a Wayland socket with no compositor, X11 there" WAYLAND_DISPLAY=numbo-none
+[ $failed -eq 0 ] && echo PASS
+exit $failed

@@ -11,6 +11,7 @@
 
 AnswerWindow::AnswerWindow() : Text1(nullptr) {
   buildWindow(*this, answer_window_layout::kWindow, answer_window_layout::kControls);
+  if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Text1 = control<TextBox>(*this, "Text1");
   control<Label>(*this, "Label1")->setBuddy(Text1);
   Text1->setAccessibleName(QStringLiteral("My answer is"));

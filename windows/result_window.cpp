@@ -11,6 +11,7 @@
 
 ResultWindow::ResultWindow() : Label1(nullptr) {
   buildWindow(*this, result_window_layout::kWindow, result_window_layout::kControls);
+  if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Label1 = control<Label>(*this, "Label1");
   auto* button = control<CommandButton>(*this, "Command1");
   button->onClick([this] { Command1_Click(); });

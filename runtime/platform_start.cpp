@@ -1,0 +1,93 @@
+#include "platform_start.h"
+
+#include <unistd.h>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QString text;
+};
+
+QList<HeldMessage>* held = nullptr;
+QtMessageHandler previous = nullptr;
+
+QByteArray variable(const char* name) {
+  return qgetenv(name);
+}
+
+// What Qt is about to try, in words: "Wayland (wayland-0), then X11 (:0)".
+QByteArray tried() {
+  QByteArray words;
+  for (const QByteArray& entry : variable("QT_QPA_PLATFORM").split(';')) {
+    const QByteArray name = entry.split(':').first();
+    if (name.isEmpty()) continue;
+    if (!words.isEmpty()) words += ", then ";
+    if (name.startsWith("wayland")) {
+      words += "Wayland (" +
+               (variable("WAYLAND_DISPLAY").isEmpty() ? QByteArray("no WAYLAND_DISPLAY")
+                                                      : variable("WAYLAND_DISPLAY")) +
+               ")";
+    } else if (name == "xcb") {
+      words += "X11 (" +
+               (variable("DISPLAY").isEmpty() ? QByteArray("no DISPLAY") : variable("DISPLAY")) +
+               ")";
+    } else {
+      words += "Qt's " + name + " platform";
+    }
+  }
+  return words;
+}
+
+void holdDuringStart(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    held->append({type, text});
+    return;
+  }
+  // Qt found no platform it could start. Its own explanation is long and about plugins.
+  std::fprintf(stderr,
+               "numbo needs a graphical desktop: it tried %s and could not show a window (is "
+               "the desktop running, and are Qt's platform plugins installed?)\n",
+               tried().constData());
+  std::fflush(stderr);
+  _exit(1);
+}
+
+}  // namespace
+
+PlatformStart::PlatformStart() {
+  const bool wayland = !variable("WAYLAND_DISPLAY").isEmpty();
+  const bool x11 = !variable("DISPLAY").isEmpty();
+  QByteArray platform = variable("QT_QPA_PLATFORM");
+  if (platform.isEmpty()) {
+    if (!wayland && !x11) {
+      nothingToTry_ =
+          "numbo needs a graphical desktop: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) "
+          "is set, so there is no screen to show its window on; start it from the desktop\n";
+      return;
+    }
+    platform = wayland ? (x11 ? "wayland;xcb" : "wayland") : "xcb";
+  } else if (platform.startsWith("wayland") && !platform.contains(';') && x11) {
+    platform += ";xcb";  // Wayland asked for but not available: X11 still shows the window
+  }
+  qputenv("QT_QPA_PLATFORM", platform);
+  held = new QList<HeldMessage>;
+  previous = qInstallMessageHandler(holdDuringStart);
+  handling_ = true;
+}
+
+void PlatformStart::started() {
+  if (!handling_) return;
+  handling_ = false;
+  qInstallMessageHandler(previous);
+  const QMessageLogContext context;
+  for (const HeldMessage& message : *held) qt_message_output(message.type, context, message.text);
+  delete held;
+  held = nullptr;
+}
