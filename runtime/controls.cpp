@@ -6,6 +6,8 @@
 #include <QToolTip>
 #include <limits>
 
+#include "speech.h"
+
 QColor colorFromBgr(uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                 static_cast<int>((bgr >> 16) & 0xFF));
@@ -105,14 +107,24 @@ void TextBox::markInvalid(const QString& reason) {
   setAccessibleDescription(reason);
 }
 
-void TextBox::refuse(const QString& reason) {
-  markInvalid(reason);
-  if (!isVisible()) return;
+void TextBox::setDescription(const QString& description) {
+  description_ = description;
+  if (!marked_) setAccessibleDescription(description);
+}
+
+void TextBox::showReason() {
+  if (!marked_ || !isVisible()) return;
   // Just under the box, clear of the problem to its left (Qt adds its own small offset), one
   // sentence a line so that a long reason stays narrow.
-  QString shown = reason;
+  QString shown = toolTip();
   shown.replace(QLatin1String(". "), QLatin1String(".\n"));
   QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), shown, this);
+}
+
+void TextBox::refuse(const QString& reason) {
+  markInvalid(reason);
+  showReason();
+  if (auto* announcer = window()->findChild<Announcer*>()) announcer->say(reason);
 }
 
 void TextBox::clearMark() {
@@ -121,7 +133,7 @@ void TextBox::clearMark() {
   marked_ = false;
   setPalette(QPalette());
   setToolTip(QString());
-  setAccessibleDescription(QString());
+  setAccessibleDescription(description_);
 }
 
 void TextBox::hideEvent(QHideEvent* event) {

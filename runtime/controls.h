@@ -81,9 +81,14 @@ class TextBox final : public QLineEdit {
   void setTextByProgram(const QString& text);  // raises no change
   void onChange(std::function<void()> handler) { change_ = std::move(handler); }
 
+  // What a screen reader hears about the box while it is not marked.
+  void setDescription(const QString& description);
+
   // Red background, and the reason in the tooltip and the accessible description.
   void markInvalid(const QString& reason);
-  // Marks the box and shows the reason beside it at once, without a pointer or a focus change.
+  // Shows the reason of the mark beside the box at once, without a pointer or a focus change.
+  void showReason();
+  // Marks the box, shows the reason and has a screen reader say it wherever the focus is.
   void refuse(const QString& reason);
   void clearMark();
   [[nodiscard]] bool isMarked() const { return marked_; }
@@ -95,6 +100,7 @@ class TextBox final : public QLineEdit {
   void hideReason();
 
   std::function<void()> change_;
+  QString description_;
   bool programChange_ = false;
   bool marked_ = false;
 };

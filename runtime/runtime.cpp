@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QToolTip>
 
+#include "speech.h"
+
 namespace {
 const QString kLayoutFace = QStringLiteral("MS Sans Serif");
 
@@ -31,6 +33,7 @@ void startRuntime() {
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   QApplication::setFont(defaultControlFont());
   QToolTip::setPalette(programPalette());
+  installAccessibleRoles();
   // A refusal's reason appears at once beside its box, not faded or scrolled in.
   QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);

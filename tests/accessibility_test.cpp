@@ -120,16 +120,26 @@ class AccessibilityTest : public QObject {
     QVERIFY2(QAccessible::isActive(), "no accessibility bridge is active");
     QAccessible::installUpdateHandler(listen);
     clickButton(w, "Command2");
-    QVERIFY(wasHeard(find(w, "Frame1"), QAccessible::DescriptionChanged));
     QVERIFY(wasHeard(find(w, "Label1"), QAccessible::NameChanged));
+    // A notification that becomes showing is what a screen reader reads away from the focus.
+    QWidget* announcer = find(w, "announcer");
+    QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    QCOMPARE(accessible(w, "announcer")->text(QAccessible::Name),
+             QStringLiteral("5 plus 5 equals what?"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Description),
+             QStringLiteral("5 plus 5 equals what?"));
 
     heard.clear();
+    random.script({randomFor(3, 9), randomFor(4, 9)});
     clickButton(w, "Command1");
     QTest::keyClicks(find(*Numbo2().instance(), "Text1"), QString::number(Module1.Answer));
     clickButton(*Numbo2().instance(), "Command1");
-    QObject* verdict = find(*Numbo3().instance(), "Label1");
-    QVERIFY(wasHeard(verdict, QAccessible::Alert));
-    QVERIFY(wasHeard(find(w, "Frame1"), QAccessible::DescriptionChanged));  // the next problem
+    ResultWindow& r = *Numbo3().instance();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&r)->role(), QAccessible::AlertMessage);
+    QCOMPARE(accessible(r, "Command1")->text(QAccessible::Description),
+             QStringLiteral("Next problem: 3 plus 4 equals what?"));
+    QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));  // the next problem
   }
 
   void aToggleActionRunsTheBoxHandler() {

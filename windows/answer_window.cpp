@@ -15,6 +15,7 @@ AnswerWindow::AnswerWindow() : Text1(nullptr) {
   Text1 = control<TextBox>(*this, "Text1");
   control<Label>(*this, "Label1")->setBuddy(Text1);
   Text1->setAccessibleName(QStringLiteral("My answer is"));
+  if (MainWindow* main = Numbo1().instance()) problemChanged(main->spokenProblem());
   control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
   control<CommandButton>(*this, "Command2")->onClick([this] { Command2_Click(); });
   Text1->onChange([this] {
@@ -23,13 +24,19 @@ AnswerWindow::AnswerWindow() : Text1(nullptr) {
   Text1->setFocus();
 }
 
+void AnswerWindow::problemChanged(const QString& sentence) {
+  Text1->setDescription(sentence);  // heard with the box when the window opens
+}
+
 void AnswerWindow::Command1_Click() {
   auto answer = textToInt16(Text1->text().toStdString());
   if (!answer) {
     // Nothing is stored and no verdict is taken; the learner corrects the text in place.
+    // Marked before the focus comes back, so that a screen reader hears the reason with the box.
+    Text1->markInvalid(wholeNumberNeeded(answer.error()));
     Text1->setFocus();
     Text1->selectAll();
-    Text1->refuse(wholeNumberNeeded(answer.error()));  // after the focus moves, which hides tips
+    Text1->showReason();  // after the focus moves, which hides tips
     return;
   }
   Module1.UserAnswer = *answer;

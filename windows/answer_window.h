@@ -2,12 +2,16 @@
 
 // The answer window "Solve": the learner types a whole number and has it judged.
 
+#include <QString>
+
 #include "controls.h"
 #include "form.h"
 
 class AnswerWindow final : public Form {
  public:
   AnswerWindow();
+  // The problem on display, as a screen reader speaks it with the answer box.
+  void problemChanged(const QString& sentence);
 
  private:
   void Command1_Click();

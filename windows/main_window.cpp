@@ -22,7 +22,7 @@ QString signCaption(int16_t pick) {
 }
 
 // The problem as a sentence for a screen reader: "12 minus 4 plus 3 equals what?"
-QString spokenProblem(const QStringList& numbers, const QStringList& signs) {
+QString problemSentence(const QStringList& numbers, const QStringList& signs) {
   QString sentence = numbers.front();
   for (int i = 1; i < numbers.size(); ++i)
     sentence += (signs[i - 1] == QLatin1String("+") ? QStringLiteral(" plus ")
@@ -49,6 +49,7 @@ MainWindow::MainWindow() {
   type3Numbers_ = {control<Label>(*this, "Label11"), control<Label>(*this, "Label12"),
                    control<Label>(*this, "Label13")};
   type3Signs_ = {control<Label>(*this, "Label15"), control<Label>(*this, "Label16")};
+  announcer_ = new Announcer(*this);
   panel_ = std::make_unique<SetupPanel>(*this);
 
   control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
@@ -127,8 +128,13 @@ void MainWindow::showProblem(int16_t type) {
     for (int i = 0; i < 3; ++i) type3Numbers_[i]->setCaption(numbers[i]);
     for (int i = 0; i < 2; ++i) type3Signs_[i]->setCaption(signs[i]);
   }
-  // Setting it raises DescriptionChanged, which a screen reader speaks.
-  frames_[type - 1]->setAccessibleDescription(spokenProblem(numbers, signs));
+  // A screen reader hears the problem when it comes (the announcer), with the main window each
+  // time it becomes active, and with the answer box when the answer window opens.
+  spokenProblem_ = problemSentence(numbers, signs);
+  frames_[type - 1]->setAccessibleDescription(spokenProblem_);
+  setAccessibleDescription(spokenProblem_);
+  announcer_->say(spokenProblem_);
+  if (AnswerWindow* open = Numbo2().instance()) open->problemChanged(spokenProblem_);
 }
 
 void MainWindow::Command1_Click() {

@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "form.h"
 #include "problem_generator.h"
+#include "speech.h"
 
 class SetupPanel;
 
@@ -29,6 +30,9 @@ class MainWindow final : public Form {
   // Draws a problem of the type into the record and its labels. Returns the error of a draw that
   // changed nothing.
   std::optional<DrawError> NumboSetup(int16_t type);
+
+  // The problem on display as a sentence: "12 minus 4 plus 3 equals what?"
+  [[nodiscard]] const QString& spokenProblem() const { return spokenProblem_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -53,4 +57,6 @@ class MainWindow final : public Form {
   std::array<Label*, 3> type3Numbers_;
   std::array<Label*, 2> type3Signs_;
   std::unique_ptr<SetupPanel> panel_;
+  Announcer* announcer_;
+  QString spokenProblem_;
 };

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include "speech.h"
+
 #include "conversions.h"
 #include "forms.h"
 #include "layout.h"
@@ -10,16 +12,19 @@
 #include "result_window_layout.h"
 
 ResultWindow::ResultWindow() : Label1(nullptr) {
+  // An alert: a screen reader reads its verdict each time the window comes up.
+  setAccessibleRole(*this, QAccessible::AlertMessage);
   buildWindow(*this, result_window_layout::kWindow, result_window_layout::kControls);
   if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Label1 = control<Label>(*this, "Label1");
-  auto* button = control<CommandButton>(*this, "Command1");
-  button->onClick([this] { Command1_Click(); });
-  button->setFocus();
+  button_ = control<CommandButton>(*this, "Command1");
+  button_->onClick([this] { Command1_Click(); });
+  button_->setFocus();
 }
 
 void ResultWindow::takeVerdict() {
-  if (Module1.UserAnswer == Module1.Answer) {
+  const bool right = Module1.UserAnswer == Module1.Answer;
+  if (right) {
     Label1->setCaption(QStringLiteral("Your Correct!"));
     Label1->setForeColor(static_cast<uint32_t>(textToInt32("&H00FF0000").valueOr(0)));
     setWindowTitle(QStringLiteral("Correct"));
@@ -29,13 +34,11 @@ void ResultWindow::takeVerdict() {
     Label1->setForeColor(static_cast<uint32_t>(textToInt32("&H000000FF").valueOr(0)));
     setWindowTitle(QStringLiteral("Incorrect"));
   }
-  announce();
-}
-
-void ResultWindow::announce() {
-  // A screen reader speaks an alert at once, even when the window is already open.
-  QAccessibleEvent alert(Label1, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  // Heard with the button, which takes the focus: what comes next.
+  if (MainWindow* main = Numbo1().instance())
+    button_->setAccessibleDescription(
+        (right ? QStringLiteral("Next problem: ") : QStringLiteral("Try it again: ")) +
+        main->spokenProblem());
 }
 
 void ResultWindow::Command1_Click() {

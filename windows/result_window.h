@@ -20,4 +20,5 @@ class ResultWindow final : public Form {
   void announce();
 
   Label* Label1;
+  CommandButton* button_;
 };

@@ -30,6 +30,19 @@ SetupPanel::SetupPanel(MainWindow& window)
   Check7->onClick([this] { Check7_Click(); });
   Text1->onChange([this] { Text1_Change(); });
   Text1->setAccessibleName(QStringLiteral("Custom base"));
+  // A screen reader says these with the box: its caption alone is only a number.
+  Check4->setAccessibleDescription(QStringLiteral("numbers from 1 to 9"));
+  Check5->setAccessibleDescription(QStringLiteral("numbers from 1 to 15"));
+  Check6->setAccessibleDescription(QStringLiteral("numbers from 1 to 30"));
+  describeCustomBase();
+}
+
+void SetupPanel::describeCustomBase() {
+  const QString typed = Text1->text().trimmed();
+  Check7->setAccessibleDescription(
+      typed.isEmpty()
+          ? QStringLiteral("numbers up to a number of your own, typed in the box after it")
+          : QStringLiteral("numbers up to a number of your own, now %1").arg(typed));
 }
 
 void SetupPanel::typeBoxClick(CheckBox& box, int16_t type) {
@@ -70,6 +83,7 @@ void SetupPanel::Check7_Click() {
 }
 
 void SetupPanel::Text1_Change() {
+  describeCustomBase();
   if (Text1->isHidden()) return;  // only an assistive technology could reach a hidden box
   if (!readCustomBase()) return;
   draw();

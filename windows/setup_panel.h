@@ -33,6 +33,7 @@ class SetupPanel {
   void typeBoxClick(CheckBox& box, int16_t type);
   void fixedBaseClick(CheckBox& box, CheckBox& other1, CheckBox& other2, int16_t base);
   void setCustomBoxShown(bool shown);
+  void describeCustomBase();
   [[nodiscard]] bool readCustomBase();
   void draw();
   // Marks the custom-base box for the last read and draw; a refusal also shows the reason.
