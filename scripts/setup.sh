@@ -12,7 +12,8 @@ if [ "$mode" = test ]; then
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
              desktop-file-utils appstream dpkg-dev file
              qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils
-             x11-utils imagemagick openbox weston qt6-wayland)
+             x11-utils imagemagick openbox weston qt6-wayland
+             orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 fi
 
 . scripts/packages.sh
