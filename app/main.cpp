@@ -27,7 +27,7 @@ int main(int, char** argv) {
   QApplication app(qtArgc, qtArgv);
   platform.started();
   fonts.finish();
-  startRuntime();
+  startRuntime(QString::fromStdString(fonts.face()));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
   QApplication::setWindowIcon(
       QPixmap::fromImage(QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));

@@ -4,10 +4,17 @@ ended by its PID), with no session bus, no desktop platform theme, a private HOM
 fonts, the two programs start alternately (A B A B, after warm-ups) and startup_probe measures
 each from just before exec to the map of its window and to its first paint, and reads VmHWM.
 
-Usage: startup_compare.py BUILD_DIR [--pairs N] [--warmups N] [--env NAME=VALUE ...]"""
+Two start modes: back to back (each start about 20 ms after the last program ended), or after
+--idle MS of idle before each start, as a learner starts it. Two font sets: the machine's own,
+or --small-fonts, a private fontconfig file with the Liberation and DejaVu faces only (about 30).
+
+Usage: startup_compare.py BUILD_DIR [--pairs N] [--warmups N] [--idle MS] [--small-fonts]
+                          [--env NAME=VALUE ...]"""
 
 import argparse
+import glob
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -54,6 +61,27 @@ def clean_environment(display, extra):
     return env
 
 
+def small_font_config():
+    """A fontconfig file with only the Liberation and DejaVu faces; its own cache folder."""
+    folder = tempfile.mkdtemp(prefix="numbo-bench-fonts-")
+    dirs = [d for d in ("/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/dejavu")
+            if os.path.isdir(d)]
+    faces = sum(len(glob.glob(os.path.join(d, "*.ttf"))) for d in dirs)
+    path = os.path.join(folder, "fonts.conf")
+    with open(path, "w") as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>'
+                + "".join(f"<dir>{d}</dir>" for d in dirs)
+                + f"<cachedir>{folder}/cache</cachedir></fontconfig>\n")
+    return path, faces
+
+
+def bootstrap_interval(ratios, rounds=4000, seed=1):
+    """The 95 % interval of the median of the ratios, by resampling the pairs."""
+    rng = random.Random(seed)
+    medians = sorted(statistics.median(rng.choices(ratios, k=len(ratios))) for _ in range(rounds))
+    return medians[int(0.025 * rounds)], medians[int(0.975 * rounds) - 1]
+
+
 def measure(probe, title, program, env):
     out = subprocess.run([probe, title, program], env=env, capture_output=True, text=True,
                          timeout=60)
@@ -68,6 +96,8 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--pairs", type=int, default=30)
     parser.add_argument("--warmups", type=int, default=5)
+    parser.add_argument("--idle", type=float, default=0, help="milliseconds before each start")
+    parser.add_argument("--small-fonts", action="store_true")
     parser.add_argument("--env", action="append", default=[],
                         help="NAME=VALUE to set, NAME to unset, for both programs")
     args = parser.parse_args()
@@ -78,14 +108,23 @@ def main():
     xvfb, display = start_xvfb()
     try:
         env = clean_environment(display, args.env)
+        fonts = "the machine's fonts"
+        if args.small_fonts:
+            env["FONTCONFIG_FILE"], faces = small_font_config()
+            fonts = f"{faces} font files"
+        idle = args.idle / 1000 if args.idle else 0.02
+
+        def start(title, program):
+            time.sleep(idle)
+            return measure(probe, title, program, env)
+
         for _ in range(args.warmups):
-            measure(probe, "Numbo 1", numbo, env)
-            measure(probe, "Floor", floor, env)
+            start("Numbo 1", numbo)
+            start("Floor", floor)
         a, b = [], []
         for _ in range(args.pairs):
-            a.append(measure(probe, "Numbo 1", numbo, env))
-            b.append(measure(probe, "Floor", floor, env))
-            time.sleep(0.02)
+            a.append(start("Numbo 1", numbo))
+            b.append(start("Floor", floor))
     finally:
         xvfb.terminate()
         xvfb.wait(10)
@@ -96,12 +135,18 @@ def main():
     def median_ratio(i):
         return statistics.median(x[i] / y[i] for x, y in zip(a, b))
 
-    print(f"{args.pairs} pairs after {args.warmups} warm-ups"
+    mode = f"{args.idle:g} ms idle before each start" if args.idle else "back to back"
+    print(f"{args.pairs} pairs after {args.warmups} warm-ups, {mode}, {fonts}"
           + (f", with {' '.join(args.env)}" if args.env else ""))
     print(f"{'':22}{'numbo':>10}{'floor':>10}{'ratio':>10}  (median of per-pair ratios)")
     print(f"{'map of window (ms)':22}{median(a, 0):10.2f}{median(b, 0):10.2f}{median_ratio(0):10.3f}")
     print(f"{'first paint (ms)':22}{median(a, 1):10.2f}{median(b, 1):10.2f}{median_ratio(1):10.3f}")
     print(f"{'VmHWM at paint (KiB)':22}{median(a, 2):10.0f}{median(b, 2):10.0f}{median_ratio(2):10.3f}")
+    paint = [x[1] / y[1] for x, y in zip(a, b)]
+    low, high = bootstrap_interval(paint)
+    won = sum(1 for x, y in zip(a, b) if x[1] < y[1]) / len(a)
+    print(f"first paint ratio {statistics.median(paint):.3f}, 95 % interval {low:.3f} to {high:.3f};"
+          f" numbo first in {100 * won:.0f} % of pairs")
 
 
 if __name__ == "__main__":

@@ -136,6 +136,18 @@ void TextBox::clearMark() {
   setAccessibleDescription(description_);
 }
 
+void TextBox::showEvent(QShowEvent* event) {
+  // A learner may type or paste any character: fall back to other fonts for what the layout
+  // face lacks. Only from the first show, since finding the fallback fonts costs start-up time
+  // and the custom-base box starts hidden.
+  if (font().styleStrategy() & QFont::NoFontMerging) {
+    QFont anyCharacter = font();
+    anyCharacter.setStyleStrategy(QFont::PreferDefault);
+    setFont(anyCharacter);
+  }
+  QLineEdit::showEvent(event);
+}
+
 void TextBox::hideEvent(QHideEvent* event) {
   hideReason();  // a reason never outlives its box on screen
   QLineEdit::hideEvent(event);

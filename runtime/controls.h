@@ -94,6 +94,7 @@ class TextBox final : public QLineEdit {
   [[nodiscard]] bool isMarked() const { return marked_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:

@@ -120,9 +120,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
   }
   widget->setObjectName(QLatin1String(spec.name));
   // Every control has a font of its own, so a platform theme's font cannot replace it.
-  QFont font = spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : defaultControlFont();
-  if (spec.kind == ControlKind::TextBox) font.setStyleStrategy(QFont::PreferDefault);
-  widget->setFont(font);
+  widget->setFont(spec.fontPoints > 0 ? layoutFont(spec.fontPoints) : defaultControlFont());
   if (spec.kind == ControlKind::Label && spec.autoSize) {
     static_cast<Label*>(widget)->fitToCaption();
   } else if (spec.kind != ControlKind::Line && spec.kind != ControlKind::TextBox) {

@@ -7,11 +7,11 @@
 #include "speech.h"
 
 namespace {
-const QString kLayoutFace = QStringLiteral("MS Sans Serif");
+QString layoutFace = QStringLiteral("MS Sans Serif");
 
 // Every attribute is set, so a platform theme's application font changes none of them.
 QFont ownFont(double points, QFont::Weight weight) {
-  QFont font(kLayoutFace);
+  QFont font(layoutFace);
   font.setPointSizeF(points);
   font.setWeight(weight);
   font.setItalic(false);
@@ -26,11 +26,17 @@ QFont ownFont(double points, QFont::Weight weight) {
 // resolves no fallback fonts for them, a good part of its start-up cost. Text boxes, where any
 // character can be typed, merge fonts again (see TextBox).
 
-void startRuntime() {
+std::array<const char*, 3> layoutFaceAndSubstitutes() {
   // The layout face does not exist here; Liberation Sans is metric-compatible with the narrow
   // sans faces the layouts were drawn for. DejaVu Sans is wider and only a last resort.
-  QFont::insertSubstitutions(kLayoutFace,
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  return {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+}
+
+void startRuntime(const QString& installedFace) {
+  const auto faces = layoutFaceAndSubstitutes();
+  QFont::insertSubstitutions(QString::fromLatin1(faces[0]),
+                             {QString::fromLatin1(faces[1]), QString::fromLatin1(faces[2])});
+  if (!installedFace.isEmpty()) layoutFace = installedFace;
   QApplication::setFont(defaultControlFont());
   QToolTip::setPalette(programPalette());
   installAccessibleRoles();

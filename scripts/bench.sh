@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Numbo and the benchmarks in Release, and runs them: start-up
-# against the floor program (side by side, on a private Xvfb) and the micro-benchmarks.
-# Usage: scripts/bench.sh [PAIRS]
+# against the floor program (on a private Xvfb) in both start modes, back to back and after
+# 100 ms of idle, each with a small font set and with the machine's own fonts; memory over 1,000
+# "New Problem" clicks; and the micro-benchmarks.
+# Usage: scripts/bench.sh [PAIRS]    (PAIRS per start mode and font set, 150 unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pairs=${1:-30}
-packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
-          xvfb xauth
-          libbenchmark-dev libxcb1-dev libxcb-damage0-dev pkg-config python3)
+pairs=${1:-150}
 . scripts/packages.sh
-install_missing "${packages[@]}"
+install_missing "${build_packages[@]}" xvfb xauth libbenchmark-dev libxcb1-dev \
+  libxcb-damage0-dev python3
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
   -DNUMBO_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --parallel
+cmake --build build-bench --parallel >/dev/null
 
-echo "== start-up to first frame, numbo against the floor"
-/usr/bin/python3 bench/startup_compare.py build-bench --pairs "$pairs"
+for fonts in --small-fonts ""; do
+  for idle in 0 100; do
+    echo "== start-up to first frame, numbo against the floor"
+    /usr/bin/python3 bench/startup_compare.py build-bench --pairs "$pairs" --idle "$idle" $fonts
+  done
+done
+echo "== memory"
+DBUS_SESSION_BUS_ADDRESS=disabled: build-bench/bench/click_memory
 echo "== engine"
 build-bench/bench/engine_bench --benchmark_min_time=0.2
 echo "== windows (offscreen)"

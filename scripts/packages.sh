@@ -1,5 +1,10 @@
-# Sourced by the scripts that set up a machine: install_missing PACKAGE... installs with apt-get
+# Sourced by the scripts that set up a machine. install_missing PACKAGE... installs with apt-get
 # (through sudo when not root) only the Debian packages that are not installed yet.
+
+# What building the program needs, for every script that builds it.
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev fonts-liberation2
+                fonts-dejavu-core)
+
 install_missing() {
   local missing=() p sudo=""
   for p in "$@"; do

@@ -5,18 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev fonts-liberation2
-          fonts-dejavu-core)
+. scripts/packages.sh
+packages=("${build_packages[@]}" qt6-wayland)  # qt6-wayland: native on a Wayland desktop
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-14-dev
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
              desktop-file-utils appstream dpkg-dev file
              qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils
              x11-utils imagemagick openbox weston qt6-wayland
-             orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+             orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+             debootstrap lintian binutils)
 fi
 
-. scripts/packages.sh
 install_missing "${packages[@]}"
 
 tests=OFF

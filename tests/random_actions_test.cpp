@@ -257,7 +257,7 @@ class Run {
     std::printf("FAILED at action %d of seed %llu; the last actions:\n", step_,
                 static_cast<unsigned long long>(seed_));
     for (const QString& line : history_) std::printf("  %s\n", qPrintable(line));
-    std::printf("replay: NUMBO_SEED=%llu NUMBO_ACTIONS=%d %s\n",
+    std::printf("replay: QT_QPA_PLATFORM=offscreen NUMBO_SEED=%llu NUMBO_ACTIONS=%d %s\n",
                 static_cast<unsigned long long>(seed_), step_ + 1,
                 qPrintable(QCoreApplication::applicationFilePath()));
   }
