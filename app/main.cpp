@@ -1,9 +1,11 @@
 // Numbo: starts the runtime and shows the main window. The program takes no command line.
 
+#include <malloc.h>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+
 #include <cstdio>
 
 #include "font_warm_up.h"
@@ -14,6 +16,9 @@
 #include "runtime.h"
 
 int main(int, char** argv) {
+  // One malloc arena: the warm-up thread's allocations join the main thread's heap instead of
+  // a heap of their own, which would stay partly empty for the whole run.
+  mallopt(M_ARENA_MAX, 1);
   PlatformStart platform;
   if (const char* why = platform.nothingToTry()) {
     std::fputs(why, stderr);
@@ -23,7 +28,7 @@ int main(int, char** argv) {
   static char name[] = "numbo";
   static char* qtArgv[] = {argv && argv[0] ? argv[0] : name, nullptr};
   static int qtArgc = 1;
-  FontWarmUp fonts;
+  FontWarmUp fonts(platform.firstPluginFile());
   QApplication app(qtArgc, qtArgv);
   platform.started();
   fonts.finish();

@@ -1,5 +1,6 @@
 #include "font_warm_up.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include "runtime.h"
@@ -20,7 +21,7 @@ bool installed(const char* family) {
 
 }  // namespace
 
-FontWarmUp::FontWarmUp()
+FontWarmUp::FontWarmUp(const char* platformPlugin)
     : thread_([this] {
         FcInit();
         for (const char* family : layoutFaceAndSubstitutes()) {
@@ -29,8 +30,16 @@ FontWarmUp::FontWarmUp()
             break;
           }
         }
-      }) {}
+      }) {
+  if (platformPlugin) {
+    // Qt loads the same file again a moment later and then finds it there; the handle stays
+    // open for the run, as Qt's does.
+    plugin_ =
+        std::thread([platformPlugin] { (void)dlopen(platformPlugin, RTLD_LAZY | RTLD_LOCAL); });
+  }
+}
 
 void FontWarmUp::finish() {
   if (thread_.joinable()) thread_.join();
+  if (plugin_.joinable()) plugin_.join();
 }

@@ -82,6 +82,13 @@ PlatformStart::PlatformStart() {
   handling_ = true;
 }
 
+const char* PlatformStart::firstPluginFile() const {
+  if (!handling_ || !variable("QT_QPA_PLATFORM").startsWith("xcb") ||
+      !variable("QT_QPA_PLATFORM_PLUGIN_PATH").isEmpty())
+    return nullptr;
+  return NUMBO_QT_PLUGIN_DIR "/platforms/libqxcb.so";
+}
+
 void PlatformStart::started() {
   if (!handling_) return;
   handling_ = false;

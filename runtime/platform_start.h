@@ -15,6 +15,9 @@ class PlatformStart {
   // Why no window can be shown before Qt is even asked, or nullptr when a desktop may be there.
   [[nodiscard]] const char* nothingToTry() const { return nothingToTry_; }
 
+  // The file of the platform plugin Qt will try first, when it is X11's; else nullptr.
+  [[nodiscard]] const char* firstPluginFile() const;
+
   // After the QApplication exists: Qt's messages go their normal way again, and those held back
   // while it started are passed on.
   void started();

@@ -135,11 +135,14 @@ if rx1 - 60 <= solve[0] <= rx2 + 60 and ry1 - 30 <= solve[1] <= ry2 + 30:
     solve = (mx1 + 3 + (2400 + 1335 // 2) // 15, my1 + 30 + (2640 + 495 // 2) // 15)
 # A click that only activates the main window may not reach the button: press it until the
 # answer window is there (pressing "Solve" again only brings that window forward).
-for attempt in range(3):
-    xdo("mousemove", str(solve[0]), str(solve[1]), "click", "1")
+for attempt in range(4):
+    if attempt % 2:
+        keys("space")  # the main window's focus is still on "Solve"
+    else:
+        xdo("mousemove", str(solve[0] + 3 * attempt), str(solve[1]), "click", "1")
+    time.sleep(0.6)
     if [w for w in windows() if w[0] == "Solve"]:
         break
-    time.sleep(1)
 if not [w for w in windows() if w[0] == "Solve"]:
     # The clicks of this harness land by the compositor's window places, which weston picks at
     # random; a miss is the harness's, not the program's, and the round is played again.
