@@ -6,7 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -22,6 +21,11 @@ QByteArray variable(const char* name) {
   return qgetenv(name);
 }
 
+QByteArray valueOrItsAbsence(const char* name) {
+  const QByteArray value = variable(name);
+  return value.isEmpty() ? "no " + QByteArray(name) : value;
+}
+
 // What Qt is about to try, in words: "Wayland (wayland-0), then X11 (:0)".
 QByteArray tried() {
   QByteArray words;
@@ -30,14 +34,9 @@ QByteArray tried() {
     if (name.isEmpty()) continue;
     if (!words.isEmpty()) words += ", then ";
     if (name.startsWith("wayland")) {
-      words += "Wayland (" +
-               (variable("WAYLAND_DISPLAY").isEmpty() ? QByteArray("no WAYLAND_DISPLAY")
-                                                      : variable("WAYLAND_DISPLAY")) +
-               ")";
+      words += "Wayland (" + valueOrItsAbsence("WAYLAND_DISPLAY") + ")";
     } else if (name == "xcb") {
-      words += "X11 (" +
-               (variable("DISPLAY").isEmpty() ? QByteArray("no DISPLAY") : variable("DISPLAY")) +
-               ")";
+      words += "X11 (" + valueOrItsAbsence("DISPLAY") + ")";
     } else {
       words += "Qt's " + name + " platform";
     }
