@@ -22,4 +22,4 @@ cmake --build build-fuzz --parallel
 ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
 
 echo "== release build"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary
