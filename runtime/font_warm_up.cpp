@@ -32,10 +32,15 @@ FontWarmUp::FontWarmUp(const char* platformPlugin)
         }
       }) {
   if (platformPlugin) {
-    // Qt loads the same file again a moment later and then finds it there; the handle stays
-    // open for the run, as Qt's does.
-    plugin_ =
-        std::thread([platformPlugin] { (void)dlopen(platformPlugin, RTLD_LAZY | RTLD_LOCAL); });
+    // Qt loads the same files again a moment later and then finds them there; the handles stay
+    // open for the run, as Qt's do. After the plugin, what it loads next itself: the cursor
+    // library and the compose input method.
+    plugin_ = std::thread([platformPlugin] {
+      for (const char* file : {platformPlugin, "libXcursor.so.1",
+                               NUMBO_QT_PLUGIN_DIR "/platforminputcontexts/"
+                                                   "libcomposeplatforminputcontextplugin.so"})
+        (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
+    });
   }
 }
 
