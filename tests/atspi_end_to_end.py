@@ -8,6 +8,8 @@ import time
 
 import pyatspi
 
+from harness import answer_of
+
 
 def wait_for(find, what, seconds=15.0, accept_none=False):
     deadline = time.monotonic() + seconds
@@ -39,14 +41,6 @@ def do_action(node, wanted):
 def problem_numbers(sentence):
     words = sentence.removesuffix(" equals what?").split()
     return [int(w) for w in words[0::2]]
-
-
-def evaluate(sentence):
-    words = sentence.removesuffix(" equals what?").split()
-    total = int(words[0])
-    for sign, number in zip(words[1::2], words[2::2]):
-        total = total + int(number) if sign == "plus" else total - int(number)
-    return total
 
 
 def descendants(node):
@@ -118,7 +112,7 @@ def main():
                 sys.exit(f"FAIL: {frame.description!r} is not drawn from 1 to 3")
 
         # A whole round: "Solve", the answer, "Solve It", the verdict, "Click Me To Continue".
-        answer = evaluate(frame.description)
+        answer = answer_of(frame.description)
         do_action(named(window, pyatspi.ROLE_PUSH_BUTTON, "Solve"), "Press")
         solve = wait_for(lambda: top_level(desktop, "Solve"), 'the window "Solve"')
         box = wait_for(lambda: named(solve, pyatspi.ROLE_TEXT, "My answer is"), "the answer box")

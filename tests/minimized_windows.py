@@ -6,37 +6,19 @@ meets it, with key presses only:
   the answer window minimized, then "Solve" in the main window;
   an open result window minimized, then another answer.
 Usage: minimized_windows.py NUMBO"""
-import os, signal, subprocess, sys, tempfile, time
+import os, subprocess, sys, tempfile, time
+
+from harness import Processes
 
 numbo = sys.argv[1]
-procs = []
+procs = Processes()
+start = procs.start
 failures = []
 
-
-def start(cmd, **kw):
-    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
-    procs.append(p)
-    return p
-
-
-def stop_all():
-    for p in reversed(procs):
-        p.send_signal(signal.SIGTERM)
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            p.kill()
-    procs.clear()
-
-
-read_fd, write_fd = os.pipe()
-start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-      pass_fds=[write_fd])
-os.close(write_fd)
-xvfb = procs[:]
+xvfb, display = procs.start_xvfb()
 runtime = tempfile.mkdtemp(prefix="numbo-minimized-")
 os.chmod(runtime, 0o700)
-env = dict(os.environ, DISPLAY=":" + os.read(read_fd, 64).decode().strip(),
+env = dict(os.environ, DISPLAY=display,
            XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS="disabled:", HOME=runtime)
 for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME"):
     env.pop(name, None)
@@ -115,11 +97,7 @@ if main:
     minimize(main)
     keys("Tab", "Tab", "space")  # the answer box, "Solve It", "Cancel"
     expect_shown("Numbo 1", "the minimized main window comes back at Cancel")
-stop_all_but_x = [p for p in procs if p not in xvfb]
-for p in stop_all_but_x:
-    p.terminate()
-    p.wait(5)
-    procs.remove(p)
+procs.stop(keep=[xvfb])  # a fresh window manager and program, on the same display
 
 # The answer window minimized, then "Solve".
 main = round_start()
@@ -142,7 +120,7 @@ if main:
     else:
         failures.append("no result window")
 
-stop_all()
+procs.stop()
 if failures:
     print("FAIL: " + "; ".join(failures))
     sys.exit(1)

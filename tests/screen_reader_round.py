@@ -11,6 +11,8 @@ import time
 
 import pyatspi
 
+from harness import answer_of
+
 numbo, log = sys.argv[1], os.environ["ORCA_LOG"]
 failures = []
 mark = 0
@@ -72,14 +74,6 @@ def main_window():
 def problem():
     """The problem on display, as the program describes it to a screen reader."""
     return main_window().description
-
-
-def answer_of(sentence):
-    words = sentence.removesuffix(" equals what?").split()
-    total = int(words[0])
-    for sign, number in zip(words[1::2], words[2::2]):
-        total = total + int(number) if sign == "plus" else total - int(number)
-    return total
 
 
 reason = "Type a whole number, with digits only, from -32768 to 32767"

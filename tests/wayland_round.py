@@ -5,10 +5,13 @@ a wrong answer the main window is clicked, and the result window must be on top 
 stack when it takes the next verdict, its blue on screen.
 
 Usage: wayland_round.py NUMBO   (plays up to three rounds when only the harness's clicks miss)"""
-import os, re, signal, subprocess, sys, tempfile, time
+import os, re, subprocess, sys, tempfile, time
+
+from harness import Processes
 
 numbo = sys.argv[1]
-procs = []
+procs = Processes()
+start = procs.start
 if len(sys.argv) == 2:
     for attempt in range(3):
         status = subprocess.run([sys.executable, __file__, numbo, "once"]).returncode
@@ -17,20 +20,9 @@ if len(sys.argv) == 2:
     sys.exit(1)
 
 
-def start(cmd, **kw):
-    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
-    procs.append(p)
-    return p
-
-
 def finish(code, why):
     """0: passed; 1: the program failed; 3: this harness's input missed."""
-    for p in reversed(procs):
-        p.send_signal(signal.SIGTERM)
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            p.kill()
+    procs.stop()
     print(("PASS: " if code == 0 else "FAIL: ") + why)
     sys.exit(code)
 
@@ -47,11 +39,7 @@ def wait_for(test, seconds, what):
 
 runtime = tempfile.mkdtemp(prefix="numbo-wayland-")
 os.chmod(runtime, 0o700)
-read_fd, write_fd = os.pipe()
-start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-      pass_fds=[write_fd])
-os.close(write_fd)
-display = ":" + os.read(read_fd, 64).decode().strip()
+_, display = procs.start_xvfb()
 env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
 for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR"):
     env.pop(name, None)
