@@ -1,6 +1,5 @@
 // Numbo: starts the runtime and shows the main window. The program takes no command line.
 
-#include <malloc.h>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -16,9 +15,6 @@
 #include "runtime.h"
 
 int main(int, char** argv) {
-  // One malloc arena: the warm-up thread's allocations join the main thread's heap instead of
-  // a heap of their own, which would stay partly empty for the whole run.
-  mallopt(M_ARENA_MAX, 1);
   PlatformStart platform;
   if (const char* why = platform.nothingToTry()) {
     std::fputs(why, stderr);
