@@ -24,18 +24,19 @@ ResultWindow::ResultWindow() : Label1(nullptr) {
 
 void ResultWindow::takeVerdict() {
   const bool right = Module1.UserAnswer == Module1.Answer;
+  MainWindow* main = Numbo1().instance();
   if (right) {
     Label1->setCaption(QStringLiteral("Your Correct!"));
     Label1->setForeColor(static_cast<uint32_t>(textToInt32("&H00FF0000").valueOr(0)));
     setWindowTitle(QStringLiteral("Correct"));
-    if (MainWindow* main = Numbo1().instance()) (void)main->NumboSetup(Module1.ProblemType);
+    if (main) (void)main->NumboSetup(Module1.ProblemType);
   } else {
     Label1->setCaption(QStringLiteral("Sorry Try Again!"));
     Label1->setForeColor(static_cast<uint32_t>(textToInt32("&H000000FF").valueOr(0)));
     setWindowTitle(QStringLiteral("Incorrect"));
   }
   // Heard with the button, which takes the focus: what comes next.
-  if (MainWindow* main = Numbo1().instance())
+  if (main)
     button_->setAccessibleDescription(
         (right ? QStringLiteral("Next problem: ") : QStringLiteral("Try it again: ")) +
         main->spokenProblem());
