@@ -27,13 +27,14 @@ int main(int, char** argv) {
   FontWarmUp fonts(platform.firstPluginFile());
   QApplication app(qtArgc, qtArgv);
   platform.started();
-  fonts.finish();
+  fonts.qtStarted();
   startRuntime(QString::fromStdString(fonts.face()));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
   QApplication::setWindowIcon(
       QPixmap::fromImage(QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));
   Numbo1().show();
   const int status = QApplication::exec();
+  fonts.finish();
   unloadAllForms();
   return status;
 }

@@ -47,10 +47,16 @@ void Frame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics(font());
   const QRect border = rect().adjusted(0, metrics.height() / 2, -2, -2);
-  painter.setPen(palette().color(QPalette::Mid));
-  painter.drawRect(border);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(border.translated(1, 1));
+  // A 1-pixel outline around border, shadow then light: four filled strips each, the pixels a
+  // 1-pixel pen would draw at a fraction of the cost of stroking.
+  const auto outline = [&painter](const QRect& r, const QColor& colour) {
+    painter.fillRect(r.left(), r.top(), r.width() + 1, 1, colour);
+    painter.fillRect(r.left(), r.top() + r.height(), r.width() + 1, 1, colour);
+    painter.fillRect(r.left(), r.top(), 1, r.height() + 1, colour);
+    painter.fillRect(r.left() + r.width(), r.top(), 1, r.height() + 1, colour);
+  };
+  outline(border, palette().color(QPalette::Mid));
+  outline(border.translated(1, 1), palette().color(QPalette::Light));
   const QRect caption(metrics.averageCharWidth(), 0, metrics.horizontalAdvance(title()) + 4,
                       metrics.height());
   painter.fillRect(caption, palette().color(QPalette::Window));

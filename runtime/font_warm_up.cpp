@@ -3,9 +3,34 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <atomic>
+
 #include "runtime.h"
 
 namespace {
+
+std::atomic<FontWarmUp*> running{nullptr};
+
+// Loads the configuration fontconfig would load, and makes it the current one. fontconfig's own
+// start-up (FcInit) also parses every configuration template it ships, only to describe them
+// to its listing tool: three quarters of its start-up, and nothing a program uses. Where the
+// configuration is not what this expects, fontconfig's own start-up does it all.
+void loadFontConfiguration() {
+  FcConfig* config = FcConfigCreate();
+  bool loaded = config && FcConfigParseAndLoad(config, nullptr, FcTrue);
+  if (loaded) {
+    // Without a cache folder fontconfig adds its default ones itself, with warnings.
+    FcStrList* caches = FcConfigGetCacheDirs(config);
+    loaded = caches && FcStrListNext(caches) != nullptr;
+    if (caches) FcStrListDone(caches);
+  }
+  loaded = loaded && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+  if (config) FcConfigDestroy(config);  // the current configuration holds its own reference
+  if (!loaded) FcInit();
+}
 
 bool installed(const char* family) {
   FcPattern* pattern = FcPatternCreate();
@@ -19,32 +44,77 @@ bool installed(const char* family) {
   return found;
 }
 
-}  // namespace
-
-FontWarmUp::FontWarmUp(const char* platformPlugin)
-    : thread_([this] {
-        FcInit();
-        for (const char* family : layoutFaceAndSubstitutes()) {
-          if (installed(family)) {
-            face_ = family;
-            break;
-          }
-        }
-      }) {
-  if (platformPlugin) {
-    // Qt loads the same files again a moment later and then finds them there; the handles stay
-    // open for the run, as Qt's do. After the plugin, what it loads next itself: the cursor
-    // library and the compose input method.
-    plugin_ = std::thread([platformPlugin] {
-      for (const char* file : {platformPlugin, "libXcursor.so.1",
-                               NUMBO_QT_PLUGIN_DIR "/platforminputcontexts/"
-                                                   "libcomposeplatforminputcontextplugin.so"})
-        (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
-    });
+// Runs inside the QApplication's construction, once its platform exists (a QGuiApplication
+// creates it before it calls the start-up functions); the rest of the construction and the
+// database's filling then go on side by side.
+void platformCreated() {
+  if (FontWarmUp* warmUp = running.load()) {
+    if (!QGuiApplication::platformName().isEmpty()) warmUp->qtStarted();
   }
 }
 
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(platformCreated)
+
+FontWarmUp::FontWarmUp(const char* platformPlugin) {
+  running.store(this);
+  if (platformPlugin) {
+    // Qt loads the same files a moment later and then finds them there; the handles stay open
+    // for the run, as Qt's do. After the plugin, what it loads next itself: the cursor library
+    // and the compose input method. Its own thread: loading waits on the disk and the loader's
+    // lock, the font work does not.
+    plugin_ = std::thread([platformPlugin] {
+      for (const char* file :
+           {platformPlugin, "libXcursor.so.1",
+            NUMBO_QT_PLUGIN_DIR "/platforminputcontexts/libcomposeplatforminputcontextplugin.so"})
+        (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
+    });
+  }
+  fonts_ = std::thread([this] { warmUpFonts(); });
+}
+
+void FontWarmUp::warmUpFonts() {
+  loadFontConfiguration();
+  std::string face;
+  for (const char* family : layoutFaceAndSubstitutes()) {
+    if (installed(family)) {
+      face = family;
+      break;
+    }
+  }
+  std::unique_lock lock(mutex_);
+  face_ = std::move(face);
+  faceKnown_ = true;
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return qtStarted_ || finishing_; });
+  if (!qtStarted_) return;
+  lock.unlock();
+  // The first lookup of any font fills the whole database; done here, the main thread finds it
+  // filled (or waits on the database's lock for the rest).
+  (void)QFontDatabase::families();
+}
+
+void FontWarmUp::qtStarted() {
+  const std::lock_guard lock(mutex_);
+  qtStarted_ = true;
+  changed_.notify_all();
+}
+
+const std::string& FontWarmUp::face() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return faceKnown_; });
+  return face_;
+}
+
 void FontWarmUp::finish() {
-  if (thread_.joinable()) thread_.join();
+  {
+    const std::lock_guard lock(mutex_);
+    finishing_ = true;
+    changed_.notify_all();
+  }
+  if (fonts_.joinable()) fonts_.join();
   if (plugin_.joinable()) plugin_.join();
+  FontWarmUp* self = this;
+  running.compare_exchange_strong(self, nullptr);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-// Loads the system's font configuration on a second thread while Qt starts its platform, so the
-// first window does not wait for it, and finds there which face stands in for the layout face.
-// fontconfig's start-up is most of Qt's first font lookup and fontconfig is made to be started
-// from any thread; the thread is joined before Qt uses fonts. Given a platform plugin to load,
-// a third thread loads it and the libraries it needs meanwhile, so that Qt finds them loaded.
+// Start-up work done on two more threads while the main thread starts Qt, so that the first
+// window does not wait for it. One loads the X11 platform plugin and the libraries it loads next
+// (Qt then finds them loaded). The other loads the system's font configuration, finds the
+// installed face that stands in for the layout face, and, as soon as Qt's platform exists, fills
+// Qt's font database. fontconfig is made to be used from any thread and Qt's font database is
+// thread-safe; the threads end before the QApplication does.
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -16,16 +19,27 @@ class FontWarmUp {
   FontWarmUp(const FontWarmUp&) = delete;
   FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-  // Waits for the thread; then face() is ready.
-  void finish();
+  // Qt's platform is up: the thread may fill Qt's font database. Called while the QApplication
+  // is being built, as soon as its platform exists, and again once it is built.
+  void qtStarted();
 
   // The installed face to ask for: the layout face itself, else its first installed substitute.
   // Asking for it by name spares Qt a search of every font for a fallback. Empty when none of
-  // them is installed.
-  [[nodiscard]] const std::string& face() const { return face_; }
+  // them is installed. Waits until the thread has found it.
+  [[nodiscard]] const std::string& face();
+
+  // Waits for the threads. Call before the QApplication is destroyed.
+  void finish();
 
  private:
+  void warmUpFonts();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool faceKnown_ = false;
+  bool qtStarted_ = false;
+  bool finishing_ = false;
   std::string face_;
-  std::thread thread_;
   std::thread plugin_;
+  std::thread fonts_;
 };

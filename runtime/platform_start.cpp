@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -14,6 +16,8 @@ struct HeldMessage {
   QString text;
 };
 
+// Qt may report from the start-up thread (see FontWarmUp) while it starts.
+std::mutex heldLock;
 QList<HeldMessage>* held = nullptr;
 QtMessageHandler previous = nullptr;
 
@@ -46,7 +50,15 @@ QByteArray tried() {
 
 void holdDuringStart(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type != QtFatalMsg) {
-    held->append({type, text});
+    {
+      const std::lock_guard lock(heldLock);
+      if (held) {
+        held->append({type, text});
+        return;
+      }
+    }
+    // Held messages were passed on already: this one goes its normal way too.
+    qt_message_output(type, QMessageLogContext(), text);
     return;
   }
   // Qt found no platform it could start. Its own explanation is long and about plugins.
@@ -76,7 +88,10 @@ PlatformStart::PlatformStart() {
     platform += ";xcb";  // Wayland asked for but not available: X11 still shows the window
   }
   qputenv("QT_QPA_PLATFORM", platform);
-  held = new QList<HeldMessage>;
+  {
+    const std::lock_guard lock(heldLock);
+    held = new QList<HeldMessage>;
+  }
   previous = qInstallMessageHandler(holdDuringStart);
   handling_ = true;
 }
@@ -92,8 +107,13 @@ void PlatformStart::started() {
   if (!handling_) return;
   handling_ = false;
   qInstallMessageHandler(previous);
+  std::unique_ptr<QList<HeldMessage>> messages;
+  {
+    const std::lock_guard lock(heldLock);
+    messages.reset(held);
+    held = nullptr;
+  }
   const QMessageLogContext context;
-  for (const HeldMessage& message : *held) qt_message_output(message.type, context, message.text);
-  delete held;
-  held = nullptr;
+  for (const HeldMessage& message : *messages)
+    qt_message_output(message.type, context, message.text);
 }
