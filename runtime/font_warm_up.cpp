@@ -8,29 +8,12 @@
 #include <QGuiApplication>
 #include <atomic>
 
+#include "font_configuration.h"
 #include "runtime.h"
 
 namespace {
 
 std::atomic<FontWarmUp*> running{nullptr};
-
-// Loads the configuration fontconfig would load, and makes it the current one. fontconfig's own
-// start-up (FcInit) also parses every configuration template it ships, only to describe them
-// to its listing tool: three quarters of its start-up, and nothing a program uses. Where the
-// configuration is not what this expects, fontconfig's own start-up does it all.
-void loadFontConfiguration() {
-  FcConfig* config = FcConfigCreate();
-  bool loaded = config && FcConfigParseAndLoad(config, nullptr, FcTrue);
-  if (loaded) {
-    // Without a cache folder fontconfig adds its default ones itself, with warnings.
-    FcStrList* caches = FcConfigGetCacheDirs(config);
-    loaded = caches && FcStrListNext(caches) != nullptr;
-    if (caches) FcStrListDone(caches);
-  }
-  loaded = loaded && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
-  if (config) FcConfigDestroy(config);  // the current configuration holds its own reference
-  if (!loaded) FcInit();
-}
 
 bool installed(const char* family) {
   FcPattern* pattern = FcPatternCreate();
@@ -75,7 +58,7 @@ FontWarmUp::FontWarmUp(const char* platformPlugin) {
 }
 
 void FontWarmUp::warmUpFonts() {
-  loadFontConfiguration();
+  startFontConfiguration();
   std::string face;
   for (const char* family : layoutFaceAndSubstitutes()) {
     if (installed(family)) {
