@@ -25,6 +25,7 @@ int main(int, char** argv) {
   static char* qtArgv[] = {argv && argv[0] ? argv[0] : name, nullptr};
   static int qtArgc = 1;
   FontWarmUp fonts(platform.firstPluginFile());
+  if (platform.desktopThemeMayLoad()) fonts.waitForFontConfiguration();
   QApplication app(qtArgc, qtArgv);
   platform.started();
   fonts.qtStarted();

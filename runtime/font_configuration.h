@@ -12,5 +12,8 @@
 [[nodiscard]] FcConfig* loadSystemFontConfiguration();
 
 // Makes that configuration fontconfig's current one, so that every later user (Qt among them)
-// finds fontconfig started; where it is nullptr, fontconfig starts itself (FcInit).
+// finds fontconfig started; where it is nullptr, fontconfig starts itself (FcInit). Call it
+// before anything else in the process has started fontconfig: a configuration made current
+// replaces the one before, and a library that kept a pointer to that one would be left with a
+// destroyed configuration.
 void startFontConfiguration();

@@ -59,6 +59,11 @@ FontWarmUp::FontWarmUp(const char* platformPlugin) {
 
 void FontWarmUp::warmUpFonts() {
   startFontConfiguration();
+  {
+    const std::lock_guard lock(mutex_);
+    configured_ = true;
+    changed_.notify_all();
+  }
   std::string face;
   for (const char* family : layoutFaceAndSubstitutes()) {
     if (installed(family)) {
@@ -82,6 +87,11 @@ void FontWarmUp::qtStarted() {
   const std::lock_guard lock(mutex_);
   qtStarted_ = true;
   changed_.notify_all();
+}
+
+void FontWarmUp::waitForFontConfiguration() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return configured_; });
 }
 
 const std::string& FontWarmUp::face() {

@@ -5,7 +5,9 @@
 // (Qt then finds them loaded). The other loads the system's font configuration, finds the
 // installed face that stands in for the layout face, and, as soon as Qt's platform exists, fills
 // Qt's font database. fontconfig is made to be used from any thread and Qt's font database is
-// thread-safe; the threads end before the QApplication does.
+// thread-safe; the threads end before the QApplication does. Nothing else may start fontconfig
+// before the thread has (see waitForFontConfiguration): Qt starts it only for its first font,
+// after face(), but a desktop's theme plugin may start it while the QApplication is built.
 
 #include <condition_variable>
 #include <mutex>
@@ -18,6 +20,10 @@ class FontWarmUp {
   ~FontWarmUp() { finish(); }
   FontWarmUp(const FontWarmUp&) = delete;
   FontWarmUp& operator=(const FontWarmUp&) = delete;
+
+  // Waits until fontconfig runs on the program's configuration. Until then nothing else in the
+  // process may start fontconfig: a later start would be replaced under its feet.
+  void waitForFontConfiguration();
 
   // Qt's platform is up: the thread may fill Qt's font database. Called while the QApplication
   // is being built, as soon as its platform exists, and again once it is built.
@@ -36,6 +42,7 @@ class FontWarmUp {
 
   std::mutex mutex_;
   std::condition_variable changed_;
+  bool configured_ = false;
   bool faceKnown_ = false;
   bool qtStarted_ = false;
   bool finishing_ = false;

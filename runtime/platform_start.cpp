@@ -103,6 +103,13 @@ const char* PlatformStart::firstPluginFile() const {
   return NUMBO_QT_PLUGIN_DIR "/platforms/libqxcb.so";
 }
 
+bool PlatformStart::desktopThemeMayLoad() const {
+  for (const char* name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                           "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+    if (!variable(name).isEmpty()) return true;
+  return false;
+}
+
 void PlatformStart::started() {
   if (!handling_) return;
   handling_ = false;

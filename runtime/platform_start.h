@@ -18,6 +18,11 @@ class PlatformStart {
   // The file of the platform plugin Qt will try first, when it is X11's; else nullptr.
   [[nodiscard]] const char* firstPluginFile() const;
 
+  // Whether Qt may load a desktop's platform theme plugin while the QApplication is built: one
+  // is asked for, or a desktop session names itself. Such a plugin (GTK's) may start fontconfig
+  // on its own.
+  [[nodiscard]] bool desktopThemeMayLoad() const;
+
   // After the QApplication exists: Qt's messages go their normal way again, and those held back
   // while it started are passed on.
   void started();

@@ -3,7 +3,8 @@
 # nothing listens, with a Wayland socket where no compositor is, with Wayland asked for and not
 # there, and with no platform plugin at all, it says in one line that it needs a graphical
 # desktop and ends with status 1. On a private X server its main window "Numbo 1" is mapped
-# with the layout's client size, also when Wayland is asked for and only X11 is there.
+# with the layout's client size, also when Wayland is asked for and only X11 is there, and in
+# desktop sessions whose platform theme (GTK's) starts fontconfig itself while Qt starts.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,5 +63,8 @@ maps_its_window() {  # NAME ENV...: the program shows "Numbo 1" at the layout's 
 maps_its_window "X11"
 maps_its_window "Wayland asked for, X11 there" QT_QPA_PLATFORM=wayland
 maps_its_window "a Wayland socket with no compositor, X11 there" WAYLAND_DISPLAY=numbo-none
+maps_its_window "a GNOME session with GTK's theme" XDG_CURRENT_DESKTOP=GNOME \
+  QT_QPA_PLATFORMTHEME=gtk3 HOME="$scratch"
+maps_its_window "a KDE session" XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true HOME="$scratch"
 [ $failed -eq 0 ] && echo PASS
 exit $failed
