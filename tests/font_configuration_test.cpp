@@ -172,6 +172,9 @@ TEST(StartFontConfiguration, leavesTheLoadedConfigurationCurrent) {
   FcConfig* theirs = FcInitLoadConfigAndFonts();
   EXPECT_EQ(fontFiles(current), fontFiles(theirs));
   FcConfigDestroy(theirs);
+  // As Qt does when it ends: without it, LeakSanitizer counts what the live configuration holds
+  // (fontconfig's own FcInit gives the same 288 bytes).
+  FcFini();
 }
 
 }  // namespace
