@@ -12,6 +12,7 @@
 #include "layout.h"
 #include "main_window_layout.h"
 #include "practice_state.h"
+#include "runtime.h"
 #include "support/gui_fixture.h"
 #include "support/scripted_random.h"
 
@@ -24,6 +25,38 @@ class MainWindowTest : public QObject {
   void initTestCase() { startProgram(); }
   void init() { failOnAnyWarning(); }
   void cleanup() { endProgram(); }
+
+  // An auto-size label is fitted with one measure of its caption; the size must be QLabel's own.
+  void captionSizeIsQLabelsSizeHint_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("centred");
+    const QList<std::pair<const char*, QFont>> fonts = {{"problem", layoutFont(13.5)},
+                                                        {"verdict", layoutFont(24)},
+                                                        {"control", defaultControlFont()}};
+    const QStringList captions = {QStringLiteral("7"),       QStringLiteral("32767"),
+                                  QStringLiteral("-32768"),  QStringLiteral("+"),
+                                  QStringLiteral("-"),       QStringLiteral("+ L16"),
+                                  QStringLiteral("Label14"), QStringLiteral("????"),
+                                  QStringLiteral("Your Correct!"), QString(),
+                                  QStringLiteral("\u06F1\u06F2"),  // Persian digits
+                                  QStringLiteral("<b>7</b>"),  // rich text: QLabel's own way
+                                  QStringLiteral("a&b"), QStringLiteral("1\n2")};
+    for (const auto& [name, font] : fonts)
+      for (const QString& caption : captions)
+        for (bool centred : {true, false})
+          QTest::addRow("%s %s %s", name, qPrintable(caption.isEmpty() ? "empty" : caption),
+                        centred ? "centred" : "left") << font << caption << centred;
+  }
+  void captionSizeIsQLabelsSizeHint() {
+    QFETCH(QFont, font);
+    QFETCH(QString, caption);
+    QFETCH(bool, centred);
+    Label label(nullptr, centred, true);
+    label.setFont(font);
+    label.setText(caption);
+    QCOMPARE(label.captionSize(), label.sizeHint());
+  }
 
   void startsWithATypeOneProblemFromOneToNine() {
     ScriptedRandom random{randomFor(4, 9), randomFor(8, 9)};
