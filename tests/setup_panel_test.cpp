@@ -39,6 +39,13 @@ void selectAllCustomText(QWidget& w) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
 }
 
+// The learner ticks "Cust.", selects the box's text and types over it.
+void typeCustomBase(QWidget& w, const QString& text) {
+  clickBox(w, "Check7");
+  selectAllCustomText(w);
+  QTest::keyClicks(customBox(w), text);
+}
+
 // What the scripted source draws: every operand equals the base.
 int16_t operandFor(int16_t base) {
   return base >= 1 ? base : base == 0 ? 1 : int16_t(base + 1);
@@ -186,9 +193,7 @@ class SetupPanelTest : public QObject {
   void clearingCustReadsNoTextAndRecheckingReadsItAgain() {
     ScriptedRandom random{kHighestRandom};
     MainWindow& w = restartProgram(&random);
-    clickBox(w, "Check7");
-    selectAllCustomText(w);
-    QTest::keyClicks(customBox(w), QStringLiteral("ab"));
+    typeCustomBase(w, QStringLiteral("ab"));
     QVERIFY(isMarked(customBox(w)));
     QCOMPARE(Module1.Base, 1234);
 
@@ -253,9 +258,7 @@ class SetupPanelTest : public QObject {
   void tooLargeBaseFromTyping() {
     ScriptedRandom random{kHighestRandom};
     MainWindow& w = restartProgram(&random);
-    clickBox(w, "Check7");
-    selectAllCustomText(w);
-    QTest::keyClicks(customBox(w), QStringLiteral("2000"));
+    typeCustomBase(w, QStringLiteral("2000"));
     const PracticeState before = Module1;
     const QString label1 = text(w, "Label1");
     QTest::keyClicks(customBox(w), QStringLiteral("0"));  // 20000 + 20000 leaves 16 bits
@@ -280,9 +283,7 @@ class SetupPanelTest : public QObject {
   void tooLargeNegativeBaseSaysTheSame() {
     ScriptedRandom random{kHighestRandom};
     MainWindow& w = restartProgram(&random);
-    clickBox(w, "Check7");
-    selectAllCustomText(w);
-    QTest::keyClicks(customBox(w), QStringLiteral("-30000"));
+    typeCustomBase(w, QStringLiteral("-30000"));
     QCOMPARE(Module1.Base, -30000);
     QCOMPARE(customBox(w)->toolTip(),
              QStringLiteral("The base -30000 makes numbers too big for this kind of problem. "
@@ -294,9 +295,7 @@ class SetupPanelTest : public QObject {
   void tooLargeBaseFromCheckingCust() {
     ScriptedRandom random{kHighestRandom};
     MainWindow& w = restartProgram(&random);
-    clickBox(w, "Check7");
-    selectAllCustomText(w);
-    QTest::keyClicks(customBox(w), QStringLiteral("30000"));
+    typeCustomBase(w, QStringLiteral("30000"));
     clickBox(w, "Check7");
     clickBox(w, "Check5");
     const QString label1 = text(w, "Label1");
@@ -312,9 +311,7 @@ class SetupPanelTest : public QObject {
   void tooLargeBaseFromATypeChange() {
     ScriptedRandom random{kHighestRandom};
     MainWindow& w = restartProgram(&random);
-    clickBox(w, "Check7");
-    selectAllCustomText(w);
-    QTest::keyClicks(customBox(w), QStringLiteral("10000"));  // type 1 is safe to 16383
+    typeCustomBase(w, QStringLiteral("10000"));  // type 1 is safe to 16383
     QVERIFY(!isMarked(customBox(w)));
     const PracticeState before = Module1;
     clickBox(w, "Check2");  // four rows of 10000 leave 16 bits
@@ -335,9 +332,7 @@ class SetupPanelTest : public QObject {
   void tooLargeBaseFromNewProblem() {
     ScriptedRandom random{0.1f};
     MainWindow& w = restartProgram(&random);
-    clickBox(w, "Check7");
-    selectAllCustomText(w);
-    QTest::keyClicks(customBox(w), QStringLiteral("20000"));  // small operands: fits
+    typeCustomBase(w, QStringLiteral("20000"));  // small operands: fits
     QVERIFY(!isMarked(customBox(w)));
     const PracticeState before = Module1;
     random.script({kHighestRandom});
