@@ -25,22 +25,9 @@ void Form::comeForward() {
   // A Wayland compositor may ignore a program's raise and activation (weston does): a window
   // that is mapped afresh comes to the front there instead.
   if (isVisible() && !isActiveWindow() && keptOverOwner_) hide();
-  const bool onScreen = windowHandle() && windowHandle()->isExposed();
   show();
   raise();
-  if (onScreen) {
-    activateWindow();
-  } else {
-    activateWhenDrawn_ = true;
-  }
-}
-
-void Form::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (!activateWhenDrawn_) return;
-  activateWhenDrawn_ = false;
-  // Queued: the frame being drawn reaches the screen first.
-  QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+  activateWindow();
 }
 
 void Form::keepOverOnWayland(QWidget& owner) {

@@ -15,10 +15,7 @@ class Form : public QWidget {
   Form();
   virtual void Form_Load() {}
 
-  // Restores the window if it is minimized, makes it visible and brings it to the front. A
-  // window not on screen yet is activated once its first frame is drawn: on X11 the activation
-  // of a window that is only being mapped waits for the map and a round trip to the display,
-  // which would hold back that first frame.
+  // Restores the window if it is minimized, makes it visible and brings it to the front.
   void comeForward();
 
   // On Wayland, where a program cannot place its windows, the window opens over the owner.
@@ -28,14 +25,12 @@ class Form : public QWidget {
  protected:
   // The title-bar close and an unload both end here, and both discard the window.
   void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   template <class T>
   friend class FormSlot;
   std::function<void()> onUnload_;
   bool keptOverOwner_ = false;
-  bool activateWhenDrawn_ = false;
 };
 
 template <class T>
