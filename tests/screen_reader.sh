@@ -2,7 +2,8 @@
 # Runs a command on a desktop with a real screen reader: a private Xvfb, a private D-Bus session
 # with the accessibility bus on, openbox, speech-dispatcher with espeak-ng (speaking to a null
 # sound device) and Orca, whose speech is logged to $ORCA_LOG. Everything started here is ended
-# by its PID. Usage: screen_reader.sh COMMAND...
+# by its PID. When COMMAND ends with status 3 (Orca itself stopped speaking), the whole desktop
+# is set up again for another round, three rounds at most. Usage: screen_reader.sh COMMAND...
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
@@ -24,6 +25,14 @@ ln -s /etc/speech-dispatcher/clients "$conf/clients"
 start_xvfb || exit 1
 cleanup() {
   for pid in ${started:-}; do kill "$pid" 2>/dev/null; done
+  # A stuck Orca does not answer the polite end: it gets five seconds.
+  for _ in $(seq 50); do
+    alive=""
+    for pid in ${started:-}; do kill -0 "$pid" 2>/dev/null && alive="$alive $pid"; done
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  for pid in ${alive:-}; do kill -KILL "$pid" 2>/dev/null; done
   for pid in ${started:-}; do wait "$pid" 2>/dev/null; done
   [ -n "${SPEECHD_PID:-}" ] && kill "$SPEECHD_PID" 2>/dev/null
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
@@ -53,3 +62,13 @@ started="$started $!"
 for _ in $(seq 300); do grep -q "Screen reader on" "$ORCA_LOG" 2>/dev/null && break; sleep 0.1; done
 grep -q "Screen reader on" "$ORCA_LOG" 2>/dev/null || { echo "FAIL: Orca did not start"; tail -5 "$ORCA_LOG"; exit 1; }
 "$@"
+status=$?
+attempt=${SCREEN_READER_ROUND:-1}
+if [ $status -eq 3 ] && [ "$attempt" -lt 3 ]; then
+  echo "-- round $attempt: Orca stopped speaking; the desktop is set up again"
+  cleanup
+  trap - EXIT
+  SCREEN_READER_ROUND=$((attempt + 1)) exec "$0" "$@"
+fi
+[ $status -eq 3 ] && status=1
+exit $status

@@ -51,13 +51,18 @@ def hears(*phrases, seconds=10):
         time.sleep(0.2)
 
 
+presses = []  # how many lines Orca had spoken at each key press
+
+
 def keys(*names):
     for name in names:
+        presses.append(len(spoken()))
         subprocess.run(["xdotool", "key", name], check=True)
         time.sleep(0.35)
 
 
 def typed(text):
+    presses.append(len(spoken()))
     subprocess.run(["xdotool", "type", "--delay", "120", "--", text], check=True)
     time.sleep(0.4)
 
@@ -183,5 +188,11 @@ for line in said:
     print("  " + line)
 if failures:
     print("FAIL: " + "\n  ".join(failures))
+    # Orca echoes every key it gets. Keys pressed after its last word with none of them echoed
+    # mean Orca itself stopped (it does under a heavily loaded machine): 3 asks for a new round.
+    silent = sum(1 for at in presses if at >= len(said))
+    if silent >= 3:
+        print("Orca stopped speaking altogether: %d key presses after its last word" % silent)
+        sys.exit(3)
     sys.exit(1)
 print("PASS")
