@@ -74,7 +74,7 @@ CONF
 esac
 
 . "$here/../scripts/xvfb.sh"
-start_xvfb -noreset || exit 1
+start_xvfb || exit 1
 if [ "$desktop" = dpi-144-unscaled ]; then
   echo "Xft.dpi: 144" | xrdb -merge
 fi

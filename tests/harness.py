@@ -29,7 +29,7 @@ class Processes:
         """A private Xvfb on a display number it picks itself; returns its process and ":N"."""
         read_fd, write_fd = os.pipe()
         xvfb = self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                           "-nolisten", "tcp"], pass_fds=[write_fd])
+                           "-nolisten", "tcp", "-noreset"], pass_fds=[write_fd])
         os.close(write_fd)
         return xvfb, ":" + os.read(read_fd, 64).decode().strip()
 
