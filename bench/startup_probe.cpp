@@ -3,8 +3,10 @@
 // reports on that window; then reads the process's peak resident memory and ends it by its PID.
 //
 // Usage: startup_probe TITLE PROGRAM [ARGS...]
-// Prints: map_ms=... paint_ms=... hwm_kb=...
+// Prints: map_ms=... paint_ms=... hwm_kb=... minflt=... cpu_ms=... (faults and CPU time of all its
+// threads up to the first paint)
 
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +62,31 @@ long peakResidentKb(pid_t pid) {
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   return -1;
+}
+
+// Minor page faults and CPU time (ms) of all the process's threads so far.
+std::pair<long, double> faultsAndCpu(pid_t pid) {
+  long faults = 0;
+  double cpuMs = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream stat(tasks + "/" + entry->d_name + "/stat");
+      std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+      const auto close = text.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream fields(text.substr(close + 2));
+      std::string field;
+      for (int i = 3; i <= 10 && fields >> field; ++i)
+        if (i == 10) faults += std::strtol(field.c_str(), nullptr, 10);
+      std::ifstream sched(tasks + "/" + entry->d_name + "/schedstat");
+      double ns = 0;
+      if (sched >> ns) cpuMs += ns / 1e6;
+    }
+    closedir(dir);
+  }
+  return {faults, cpuMs};
 }
 
 }  // namespace
@@ -135,10 +164,12 @@ int main(int argc, char** argv) {
     }
   }
   const long hwm = peakResidentKb(pid);
+  const auto [faults, cpuMs] = faultsAndCpu(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   for (auto [window, d] : watched) xcb_damage_destroy(c, d);
   xcb_disconnect(c);
-  std::printf("map_ms=%.3f paint_ms=%.3f hwm_kb=%ld\n", mapped, painted, hwm);
+  std::printf("map_ms=%.3f paint_ms=%.3f hwm_kb=%ld minflt=%ld cpu_ms=%.3f\n", mapped, painted,
+              hwm, faults, cpuMs);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "font_configuration.h"
+#include "relocation_tables.h"
 #include "runtime.h"
 
 namespace {
@@ -81,6 +82,9 @@ void FontWarmUp::warmUpFonts() {
   // The first lookup of any font fills the whole database; done here, the main thread finds it
   // filled (or waits on the database's lock for the rest).
   (void)QFontDatabase::families();
+  // With the platform created, the libraries of the start are loaded: what the loader read to
+  // relocate them can go before the window is built and painted.
+  (void)releaseRelocationTables();
 }
 
 void FontWarmUp::qtStarted() {

@@ -4,8 +4,9 @@
 // window does not wait for it. One loads the X11 platform plugin and the libraries it loads next
 // (Qt then finds them loaded). The other loads the system's font configuration, finds the
 // installed face that stands in for the layout face, and, as soon as Qt's platform exists, fills
-// Qt's font database. fontconfig is made to be used from any thread and Qt's font database is
-// thread-safe; the threads end before the QApplication does. Nothing else may start fontconfig
+// Qt's font database and releases the loader's relocation tables (relocation_tables.h).
+// fontconfig is made to be used from any thread and Qt's font database is thread-safe; the
+// threads end before the QApplication does. Nothing else may start fontconfig
 // before the thread has (see waitForFontConfiguration): Qt starts it only for its first font,
 // after face(), but a desktop's theme plugin may start it while the QApplication is built.
 
