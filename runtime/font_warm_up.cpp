@@ -33,8 +33,27 @@ bool installed(const char* family) {
 // database's filling then go on side by side.
 void platformCreated() {
   if (FontWarmUp* warmUp = running.load()) {
-    if (!QGuiApplication::platformName().isEmpty()) warmUp->qtStarted();
+    if (QGuiApplication::platformName().isEmpty()) return;
+    void* display = nullptr;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+      if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        display = x11->display();
+    }
+    warmUp->qtStarted(display);
   }
+}
+
+// libXcursor works out, once per X connection, the cursor size and theme and which picture
+// formats the server has (two requests and a walk over every visual), then keeps them. Qt's
+// first cursor, set while the first window is shown, would pay for that; asked here first, Qt
+// finds it known. Xlib locks its connection, so the two threads may use it side by side.
+void learnCursorSettings(void* display) {
+  void* xcursor = dlopen("libXcursor.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!xcursor) return;
+  using DefaultSize = int (*)(void*);
+  if (auto defaultSize = reinterpret_cast<DefaultSize>(dlsym(xcursor, "XcursorGetDefaultSize")))
+    (void)defaultSize(display);
+  dlclose(xcursor);
 }
 
 }  // namespace
@@ -47,12 +66,15 @@ FontWarmUp::FontWarmUp(const char* platformPlugin) {
     // Qt loads the same files a moment later and then finds them there; the handles stay open
     // for the run, as Qt's do. After the plugin, what it loads next itself: the cursor library
     // and the compose input method. Its own thread: loading waits on the disk and the loader's
-    // lock, the font work does not.
-    plugin_ = std::thread([platformPlugin] {
+    // lock, the font work does not. Once Qt is connected to the X server, the thread learns the
+    // cursor settings for it.
+    plugin_ = std::thread([this, platformPlugin] {
       for (const char* file :
            {platformPlugin, "libXcursor.so.1",
             NUMBO_QT_PLUGIN_DIR "/platforminputcontexts/libcomposeplatforminputcontextplugin.so"})
         (void)dlopen(file, RTLD_LAZY | RTLD_LOCAL);
+      void* display = nullptr;
+      if (waitForQt(display) && display) learnCursorSettings(display);
     });
   }
   fonts_ = std::thread([this] { warmUpFonts(); });
@@ -72,13 +94,14 @@ void FontWarmUp::warmUpFonts() {
       break;
     }
   }
-  std::unique_lock lock(mutex_);
-  face_ = std::move(face);
-  faceKnown_ = true;
-  changed_.notify_all();
-  changed_.wait(lock, [this] { return qtStarted_ || finishing_; });
-  if (!qtStarted_) return;
-  lock.unlock();
+  {
+    const std::lock_guard lock(mutex_);
+    face_ = std::move(face);
+    faceKnown_ = true;
+    changed_.notify_all();
+  }
+  void* display = nullptr;
+  if (!waitForQt(display)) return;
   // The first lookup of any font fills the whole database; done here, the main thread finds it
   // filled (or waits on the database's lock for the rest).
   (void)QFontDatabase::families();
@@ -87,10 +110,18 @@ void FontWarmUp::warmUpFonts() {
   (void)releaseRelocationTables();
 }
 
-void FontWarmUp::qtStarted() {
+void FontWarmUp::qtStarted(void* x11Display) {
   const std::lock_guard lock(mutex_);
+  if (x11Display) x11Display_ = x11Display;
   qtStarted_ = true;
   changed_.notify_all();
+}
+
+bool FontWarmUp::waitForQt(void*& x11Display) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return qtStarted_ || finishing_; });
+  x11Display = x11Display_;
+  return qtStarted_;
 }
 
 void FontWarmUp::waitForFontConfiguration() {

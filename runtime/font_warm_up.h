@@ -2,9 +2,10 @@
 
 // Start-up work done on two more threads while the main thread starts Qt, so that the first
 // window does not wait for it. One loads the X11 platform plugin and the libraries it loads next
-// (Qt then finds them loaded). The other loads the system's font configuration, finds the
-// installed face that stands in for the layout face, and, as soon as Qt's platform exists, fills
-// Qt's font database and releases the loader's relocation tables (relocation_tables.h).
+// (Qt then finds them loaded), then learns the cursor settings of Qt's X connection. The other
+// loads the system's font configuration, finds the installed face that stands in for the layout
+// face, and, as soon as Qt's platform exists, fills Qt's font database and releases the loader's
+// relocation tables (relocation_tables.h).
 // fontconfig is made to be used from any thread and Qt's font database is thread-safe; the
 // threads end before the QApplication does. Nothing else may start fontconfig
 // before the thread has (see waitForFontConfiguration): Qt starts it only for its first font,
@@ -26,9 +27,10 @@ class FontWarmUp {
   // process may start fontconfig: a later start would be replaced under its feet.
   void waitForFontConfiguration();
 
-  // Qt's platform is up: the thread may fill Qt's font database. Called while the QApplication
+  // Qt's platform is up: the threads may fill Qt's font database and, on X11, learn the cursor
+  // settings for Qt's connection (its Xlib display, when known). Called while the QApplication
   // is being built, as soon as its platform exists, and again once it is built.
-  void qtStarted();
+  void qtStarted(void* x11Display = nullptr);
 
   // The installed face to ask for: the layout face itself, else its first installed substitute.
   // Asking for it by name spares Qt a search of every font for a fallback. Empty when none of
@@ -40,6 +42,9 @@ class FontWarmUp {
 
  private:
   void warmUpFonts();
+  // Waits until Qt's platform is up (true, with the X11 display when known) or finish() is
+  // called (false).
+  bool waitForQt(void*& x11Display);
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -48,6 +53,7 @@ class FontWarmUp {
   bool qtStarted_ = false;
   bool finishing_ = false;
   std::string face_;
+  void* x11Display_ = nullptr;
   std::thread plugin_;
   std::thread fonts_;
 };
