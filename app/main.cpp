@@ -11,6 +11,7 @@
 #include "forms.h"
 #include "icon_pixels.h"
 #include "main_window.h"
+#include "one_cpu_start.h"
 #include "platform_start.h"
 #include "runtime.h"
 
@@ -26,7 +27,9 @@ int main(int, char** argv) {
   static int qtArgc = 1;
   FontWarmUp fonts(platform.firstPluginFile());
   if (platform.desktopThemeMayLoad()) fonts.waitForFontConfiguration();
+  OneCpuStart oneCpu;
   QApplication app(qtArgc, qtArgv);
+  oneCpu.releaseSoon();
   platform.started();
   fonts.qtStarted();
   startRuntime(QString::fromStdString(fonts.face()));

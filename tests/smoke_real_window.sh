@@ -4,7 +4,8 @@
 # there, and with no platform plugin at all, it says in one line that it needs a graphical
 # desktop and ends with status 1. On a private X server its main window "Numbo 1" is mapped
 # with the layout's client size, also when Wayland is asked for and only X11 is there, and in
-# desktop sessions whose platform theme (GTK's) starts fontconfig itself while Qt starts.
+# desktop sessions whose platform theme (GTK's) starts fontconfig itself while Qt starts; and
+# once it has started, none of its threads is left confined to the one CPU Qt started on.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -61,6 +62,27 @@ maps_its_window() {  # NAME ENV...: the program shows "Numbo 1" at the layout's 
   wait $app 2>/dev/null
 }
 maps_its_window "X11"
+
+# Qt starts on one CPU; a moment after the first frame every thread may use every CPU again
+# that the program was started with.
+"${clean[@]}" DISPLAY="$DISPLAY" "$program" &
+app=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Numbo 1$' >/dev/null
+sleep 1
+allowed=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
+confined=$(for status in /proc/$app/task/*/status; do
+             awk -v want="$allowed" '/^Name:/ { name = $2 }
+               /^Cpus_allowed_list:/ && $2 != want { print name " on " $2 }' "$status"
+           done)
+threads=$(ls /proc/$app/task | wc -l)
+if [ -n "$confined" ] || [ "$threads" -lt 2 ]; then
+  echo "FAIL: CPUs after the start: $threads threads, confined: $confined (allowed: $allowed)"
+  failed=1
+else
+  echo "ok: CPUs after the start: all $threads threads on $allowed"
+fi
+kill $app 2>/dev/null
+wait $app 2>/dev/null
 maps_its_window "Wayland asked for, X11 there" QT_QPA_PLATFORM=wayland
 maps_its_window "a Wayland socket with no compositor, X11 there" WAYLAND_DISPLAY=numbo-none
 maps_its_window "a GNOME session with GTK's theme" XDG_CURRENT_DESKTOP=GNOME \
