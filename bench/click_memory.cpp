@@ -1,5 +1,7 @@
 // Memory over a long session: the main window on the offscreen platform, VmRSS after 100 and
-// after 1,000 "New Problem" clicks, each with its repaint. Printed, not asserted.
+// after 1,000 "New Problem" clicks, each with its repaint into the window's backing store, as on
+// screen. Printed, not asserted. (Not QWidget::grab(): each grab paints into a new pixmap, and
+// Qt's caches then grow by about 160 bytes a grab, which the program itself never does.)
 
 #include <QApplication>
 #include <QFile>
@@ -33,7 +35,8 @@ int main(int argc, char** argv) {
   long after100 = 0;
   for (int click = 1; click <= 1000; ++click) {
     QTest::mouseClick(button, Qt::LeftButton);
-    (void)main.grab();
+    main.repaint();
+    QCoreApplication::processEvents();
     if (click == 100) after100 = residentKiB();
   }
   const long after1000 = residentKiB();
