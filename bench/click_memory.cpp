@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
   const long after1000 = residentKiB();
   std::printf("VmRSS after 100 \"New Problem\" clicks: %ld KiB, after 1000: %ld KiB (%+ld KiB)\n",
               after100, after1000, after1000 - after100);
+  std::printf("target: no higher after 1,000 clicks than after 100: %s\n",
+              after1000 <= after100 ? "met" : "not met");
   unloadAllForms();
   return 0;
 }
