@@ -5,11 +5,11 @@
 // (Qt then finds them loaded), then learns the cursor settings of Qt's X connection. The other
 // loads the system's font configuration, finds the installed face that stands in for the layout
 // face, and, as soon as Qt's platform exists, fills Qt's font database and releases the loader's
-// relocation tables (relocation_tables.h).
-// fontconfig is made to be used from any thread and Qt's font database is thread-safe; the
-// threads end before the QApplication does. Nothing else may start fontconfig
-// before the thread has (see waitForFontConfiguration): Qt starts it only for its first font,
-// after face(), but a desktop's theme plugin may start it while the QApplication is built.
+// relocation tables (relocation_tables.h). fontconfig is made to be used from any thread and
+// Qt's font database is thread-safe; the threads end before the QApplication does. Nothing else
+// may start fontconfig before the thread has (see waitForFontConfiguration): Qt starts it only
+// for its first font, after face(), but a desktop's theme plugin may start it while the
+// QApplication is built.
 
 #include <condition_variable>
 #include <mutex>

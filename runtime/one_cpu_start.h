@@ -21,10 +21,10 @@ class OneCpuStart {
   // Call once the QApplication exists: gives the threads their CPUs back from its event loop.
   void releaseSoon();
 
+ private:
   // Gives every thread of the program the CPUs the main thread was allowed at the start.
   void release();
 
- private:
   cpu_set_t allowed_{};
   bool confined_ = false;
 };
