@@ -76,10 +76,12 @@ std::pair<long, double> faultsAndCpu(pid_t pid) {
       std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
       const auto close = text.rfind(')');
       if (close == std::string::npos) continue;
+      // After the name: state, ppid, pgrp, session, tty_nr, tpgid, flags, then minflt.
       std::istringstream fields(text.substr(close + 2));
-      std::string field;
-      for (int i = 3; i <= 10 && fields >> field; ++i)
-        if (i == 10) faults += std::strtol(field.c_str(), nullptr, 10);
+      std::string skipped;
+      long minflt = 0;
+      for (int i = 0; i < 7; ++i) fields >> skipped;
+      if (fields >> minflt) faults += minflt;
       std::ifstream sched(tasks + "/" + entry->d_name + "/schedstat");
       double ns = 0;
       if (sched >> ns) cpuMs += ns / 1e6;
