@@ -1,19 +1,18 @@
 // Numbo: starts the runtime and shows the main window. The program takes no command line.
 
 #include <QApplication>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 
 #include <cstdio>
 
-#include "font_warm_up.h"
 #include "forms.h"
 #include "icon_pixels.h"
 #include "main_window.h"
-#include "one_cpu_start.h"
 #include "platform_start.h"
 #include "runtime.h"
+#include "start_help.h"
 
 int main(int, char** argv) {
   PlatformStart platform;
@@ -25,20 +24,16 @@ int main(int, char** argv) {
   static char name[] = "numbo";
   static char* qtArgv[] = {argv && argv[0] ? argv[0] : name, nullptr};
   static int qtArgc = 1;
-  FontWarmUp fonts(platform.firstPluginFile());
-  if (platform.desktopThemeMayLoad()) fonts.waitForFontConfiguration();
-  OneCpuStart oneCpu;
+  StartHelp help;
   QApplication app(qtArgc, qtArgv);
-  oneCpu.releaseSoon();
   platform.started();
-  fonts.qtStarted();
-  startRuntime(QString::fromStdString(fonts.face()));
+  help.finish();
+  startRuntime();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
   QApplication::setWindowIcon(
       QPixmap::fromImage(QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));
   Numbo1().show();
   const int status = QApplication::exec();
-  fonts.finish();
   unloadAllForms();
   return status;
 }

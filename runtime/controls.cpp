@@ -141,9 +141,13 @@ void TextBox::showReason() {
 }
 
 void TextBox::refuse(const QString& reason) {
+  // Said once for each new reason: typing on in a refused box ("a", "ab", "abc") repeats nothing.
+  const bool news = !marked_ || toolTip() != reason;
   markInvalid(reason);
   showReason();
-  if (auto* announcer = window()->findChild<Announcer*>()) announcer->say(reason);
+  if (!news) return;
+  if (auto* announcer = window()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+    announcer->say(reason);
 }
 
 void TextBox::clearMark() {

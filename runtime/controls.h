@@ -20,6 +20,8 @@
 // A label whose auto-size fits its box to every new caption: a centred label keeps its centre,
 // a left-aligned one its left edge.
 class Label final : public QLabel {
+  Q_OBJECT
+
  public:
   Label(QWidget* parent, bool centred, bool autoSize);
 
@@ -42,6 +44,8 @@ class Label final : public QLabel {
 // A frame that holds other controls, its caption set into its top border line, so the controls
 // placed near its top keep clear of the border.
 class Frame final : public QGroupBox {
+  Q_OBJECT
+
  public:
   Frame(const QString& caption, QWidget* parent);
 
@@ -51,6 +55,8 @@ class Frame final : public QGroupBox {
 
 // A straight horizontal rule drawn in the window text colour.
 class Line final : public QWidget {
+  Q_OBJECT
+
  public:
   Line(QWidget* parent, int widthPx);
   void setEnds(int x1, int x2, int y);  // in the parent's pixels
@@ -63,6 +69,8 @@ class Line final : public QWidget {
 };
 
 class CheckBox final : public QCheckBox {
+  Q_OBJECT
+
  public:
   explicit CheckBox(QWidget* parent);
 
@@ -78,6 +86,8 @@ class CheckBox final : public QCheckBox {
 
 // A single-line text box with no length limit and a mark for text that cannot be used.
 class TextBox final : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit TextBox(QWidget* parent);
 
@@ -111,6 +121,8 @@ class TextBox final : public QLineEdit {
 
 // A push button that is never a default or cancel button, so Enter and Esc do nothing.
 class CommandButton final : public QPushButton {
+  Q_OBJECT
+
  public:
   explicit CommandButton(QWidget* parent);
   void onClick(std::function<void()> handler);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "unicode_text.h"
+#include <QChar>
+#include <QList>
+#include <QString>
 
 namespace {
 
@@ -17,22 +19,39 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
+// +1 for "+" and full-width "＋", -1 for "-", the minus sign U+2212 and full-width "－", else 0.
+int signOf(char32_t c) {
+  if (c == U'+' || c == 0xFF0B) return 1;
+  if (c == U'-' || c == 0x2212 || c == 0xFF0D) return -1;
+  return 0;
+}
+
+// 0 to 9 for a decimal digit of any script (category Nd) as the Unicode database of the Qt the
+// program runs with knows it, -1 for anything else: superscripts, Roman numerals and circled
+// numbers are not decimal digits.
+int decimalDigitValue(char32_t c) {
+  return QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
+}
+
 // Reads a signed decimal whole number within [low, high]: blanks of any kind, one sign, digits of
 // any script, blanks. The magnitude saturates just above the limit, so a text of any length is
-// read in one pass without overflow.
+// read in one pass without overflow. Bytes that are not well-formed UTF-8 decode to U+FFFD,
+// which is never part of a number.
 Expected<int64_t, ConversionError> readDecimal(std::string_view text, int64_t low, int64_t high) {
-  char32_t c = 0;
-  bool more = takeCodePoint(text, c);
-  while (more && isUnicodeBlank(c)) more = takeCodePoint(text, c);
-  if (!more) return Failure{text.empty() ? ConversionError::Empty : ConversionError::NotANumber};
+  const QList<uint> codePoints =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+  auto c = codePoints.cbegin();
+  const auto end = codePoints.cend();
+  while (c != end && QChar::isSpace(char32_t{*c})) ++c;
+  if (c == end) return Failure{ConversionError::Empty};
 
-  const int sign = signOf(c);
-  if (sign != 0) more = takeCodePoint(text, c);
+  const int sign = signOf(char32_t{*c});
+  if (sign != 0) ++c;
   const int64_t limit = sign < 0 ? -low : high;
   int64_t magnitude = 0;
   bool anyDigit = false;
   bool tooLarge = false;
-  for (int digit = 0; more && (digit = decimalDigitValue(c)) >= 0; more = takeCodePoint(text, c)) {
+  for (int digit = 0; c != end && (digit = decimalDigitValue(char32_t{*c})) >= 0; ++c) {
     anyDigit = true;
     magnitude = magnitude * 10 + digit;
     if (magnitude > limit) {
@@ -40,8 +59,8 @@ Expected<int64_t, ConversionError> readDecimal(std::string_view text, int64_t lo
       magnitude = limit;
     }
   }
-  while (more && isUnicodeBlank(c)) more = takeCodePoint(text, c);
-  if (!anyDigit || more || !text.empty()) return Failure{ConversionError::NotANumber};
+  while (c != end && QChar::isSpace(char32_t{*c})) ++c;
+  if (!anyDigit || c != end) return Failure{ConversionError::NotANumber};
   if (tooLarge) return Failure{ConversionError::OutOfRange};
   return sign < 0 ? -magnitude : magnitude;
 }

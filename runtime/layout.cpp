@@ -175,3 +175,15 @@ void buildWindow(QWidget& window, const WindowSpec& spec, std::span<const Contro
   for (std::size_t i = 1; i < focusChain.size(); ++i)
     QWidget::setTabOrder(focusChain[i - 1].second, focusChain[i].second);
 }
+
+QWidget* namedControl(QWidget& window, const char* name) {
+  const QList<QWidget*> found = window.findChildren<QWidget*>(QLatin1String(name));
+  if (found.size() != 1)
+    qFatal("window %s has %d controls named %s", qPrintable(window.objectName()),
+           static_cast<int>(found.size()), name);
+  return found.front();
+}
+
+void wrongKindOfControl(const char* name, const char* wanted) {
+  qFatal("the control named %s is not a %s", name, wanted);
+}

@@ -42,8 +42,15 @@ struct WindowSpec {
 // the controls that take input, and text boxes above everything.
 void buildWindow(QWidget& window, const WindowSpec& spec, std::span<const ControlSpec> controls);
 
-// A control of a built window by its layout name; every name used must exist.
+// The one control of a built window with this layout name. A name that is missing, taken twice
+// or given to a control of another kind ends the program with a message: it is a fault of the
+// program's own tables, never of the learner's input.
+[[nodiscard]] QWidget* namedControl(QWidget& window, const char* name);
+[[noreturn]] void wrongKindOfControl(const char* name, const char* wanted);
+
 template <class T>
 [[nodiscard]] T* control(QWidget& window, const char* name) {
-  return window.findChild<T*>(QLatin1String(name));
+  T* found = qobject_cast<T*>(namedControl(window, name));
+  if (!found) wrongKindOfControl(name, T::staticMetaObject.className());
+  return found;
 }

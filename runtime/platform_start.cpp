@@ -16,7 +16,7 @@ struct HeldMessage {
   QString text;
 };
 
-// Qt may report from the start-up thread (see FontWarmUp) while it starts.
+// Qt may report from its own threads (the X event reader) while it starts.
 std::mutex heldLock;
 QList<HeldMessage>* held = nullptr;
 QtMessageHandler previous = nullptr;
@@ -94,20 +94,6 @@ PlatformStart::PlatformStart() {
   }
   previous = qInstallMessageHandler(holdDuringStart);
   handling_ = true;
-}
-
-const char* PlatformStart::firstPluginFile() const {
-  if (!handling_ || !variable("QT_QPA_PLATFORM").startsWith("xcb") ||
-      !variable("QT_QPA_PLATFORM_PLUGIN_PATH").isEmpty())
-    return nullptr;
-  return NUMBO_QT_PLUGIN_DIR "/platforms/libqxcb.so";
-}
-
-bool PlatformStart::desktopThemeMayLoad() const {
-  for (const char* name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
-                           "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-    if (!variable(name).isEmpty()) return true;
-  return false;
 }
 
 void PlatformStart::started() {

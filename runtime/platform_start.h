@@ -15,14 +15,6 @@ class PlatformStart {
   // Why no window can be shown before Qt is even asked, or nullptr when a desktop may be there.
   [[nodiscard]] const char* nothingToTry() const { return nothingToTry_; }
 
-  // The file of the platform plugin Qt will try first, when it is X11's; else nullptr.
-  [[nodiscard]] const char* firstPluginFile() const;
-
-  // Whether Qt may load a desktop's platform theme plugin while the QApplication is built: one
-  // is asked for, or a desktop session names itself. Such a plugin (GTK's) may start fontconfig
-  // on its own.
-  [[nodiscard]] bool desktopThemeMayLoad() const;
-
   // After the QApplication exists: Qt's messages go their normal way again, and those held back
   // while it started are passed on.
   void started();

@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QToolTip>
 
@@ -26,17 +27,22 @@ QFont ownFont(double points, QFont::Weight weight) {
 // resolves no fallback fonts for them, a good part of its start-up cost. Text boxes, where any
 // character can be typed, merge fonts again (see TextBox).
 
-std::array<const char*, 3> layoutFaceAndSubstitutes() {
+void startRuntime() {
   // The layout face does not exist here; Liberation Sans is metric-compatible with the narrow
   // sans faces the layouts were drawn for. DejaVu Sans is wider and only a last resort.
-  return {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
-}
-
-void startRuntime(const QString& installedFace) {
-  const auto faces = layoutFaceAndSubstitutes();
-  QFont::insertSubstitutions(QString::fromLatin1(faces[0]),
-                             {QString::fromLatin1(faces[1]), QString::fromLatin1(faces[2])});
-  if (!installedFace.isEmpty()) layoutFace = installedFace;
+  const QStringList substitutes = {QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("DejaVu Sans")};
+  QFont::insertSubstitutions(layoutFace, substitutes);
+  // Asked for by the name of a face that is installed, Qt needs no search of every font for a
+  // stand-in.
+  if (!QFontDatabase::hasFamily(layoutFace)) {
+    for (const QString& face : substitutes) {
+      if (QFontDatabase::hasFamily(face)) {
+        layoutFace = face;
+        break;
+      }
+    }
+  }
   QApplication::setFont(defaultControlFont());
   QToolTip::setPalette(programPalette());
   installAccessibleRoles();

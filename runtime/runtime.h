@@ -5,15 +5,9 @@
 
 #include <QFont>
 #include <QPalette>
-#include <array>
 
-// "MS Sans Serif", then the installed faces that stand in for it, best first. Plain C strings,
-// for the font warm-up thread.
-[[nodiscard]] std::array<const char*, 3> layoutFaceAndSubstitutes();
-
-// Starts the runtime. `installedFace` is the face that stands in for the layout face on this
-// machine when it is known already (see FontWarmUp); otherwise Qt resolves the substitution.
-void startRuntime(const QString& installedFace = {});
+// Starts the runtime.
+void startRuntime();
 
 // The layout face ("MS Sans Serif"), bold, at the given size in points.
 [[nodiscard]] QFont layoutFont(double points);

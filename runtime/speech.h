@@ -19,6 +19,8 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 // A notification a screen reader reads out at once. It takes no room and draws nothing.
 class Announcer final : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Announcer(QWidget& window);
   // Says the text now; nothing while the window is hidden.

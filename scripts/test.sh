@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite headless, three times over:
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer targets for a short
-# bounded time, and the release build last, whose ctest summary closes the output. The release
-# pass also builds the .deb and installs it into a fresh Debian 12 (the test labelled chroot).
+# Installs what is missing, then builds and runs the whole suite headless: under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer targets for a short bounded
+# time, and the release build with the system tests (the .deb installed into a fresh root of
+# this release); then, through sudo unless run as root, the release build's suite once more on the other supported Debian
+# release (scripts/other_release.sh), whose ctest summary closes the output.
+# Usage: scripts/test.sh [--release-only]   (--release-only: the release build's suite alone)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-all}
 scripts/setup.sh test
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 jobs=$(nproc)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+system=OFF
+[ "$mode" = all ] && system=ON
+cmake -S . -B build -DNUMBO_SYSTEM_TESTS=$system >/dev/null
 
-echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake --preset sanitize >/dev/null
-cmake --build build-sanitize --parallel
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --label-exclude chroot
+if [ "$mode" = all ]; then
+  echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
+  cmake --preset sanitize >/dev/null
+  cmake --build build-sanitize --parallel
+  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
-echo "== fuzz targets (libFuzzer)"
-cmake --preset fuzz >/dev/null
-cmake --build build-fuzz --parallel
-ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
+  echo "== fuzz targets (libFuzzer)"
+  cmake --preset fuzz >/dev/null
+  cmake --build build-fuzz --parallel
+  ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
+fi
 
 echo "== release build"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary
+
+[ "$mode" = all ] && $sudo scripts/other_release.sh

@@ -156,7 +156,8 @@ class AccessibilityTest : public QObject {
         ->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(Module1.ProblemType, 2);
     accessible(w, "Check7")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(find<QCheckBox>(w, "Check7")->isChecked());  // a press clicks after a moment
+    // A press clicks after a moment.
+    QVERIFY(QTest::qWaitFor([&w] { return find<QCheckBox>(w, "Check7")->isChecked(); }));
     QCOMPARE(Module1.Base, 1234);
     checkMainWindowInvariants(w);
   }

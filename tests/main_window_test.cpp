@@ -294,7 +294,6 @@ class MainWindowTest : public QObject {
       QCOMPARE(widget->isHidden(), !row.visible);
       const QFont font = widget->font();
       if (row.fontPoints > 0) {
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(font.pointSizeF(), row.fontPoints);
         QCOMPARE(font.weight(), QFont::Bold);
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());

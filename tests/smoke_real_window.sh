@@ -42,24 +42,6 @@ says_why "no platform plugin" "${clean[@]}" DISPLAY=:4711 "$scratch/copy/numbo"
 
 . "$here/../scripts/xvfb.sh"
 start_xvfb || exit 1
-# Qt starts on one CPU; a moment after the first frame every thread may use every CPU again
-# that the program was started with.
-cpus_given_back() {  # PID
-  local allowed confined threads
-  sleep 1
-  allowed=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)
-  confined=$(for status in /proc/$1/task/*/status; do
-               awk -v want="$allowed" '/^Name:/ { name = $2 }
-                 /^Cpus_allowed_list:/ && $2 != want { print name " on " $2 }' "$status"
-             done)
-  threads=$(ls /proc/$1/task | wc -l)
-  if [ -n "$confined" ] || [ "$threads" -lt 2 ]; then
-    echo "FAIL: CPUs after the start: $threads threads, confined: $confined (allowed: $allowed)"
-    failed=1
-  else
-    echo "ok: CPUs after the start: all $threads threads on $allowed"
-  fi
-}
 maps_its_window() {  # NAME ENV...: the program shows "Numbo 1" at the layout's size
   local name=$1 app window geometry
   shift
@@ -75,12 +57,11 @@ maps_its_window() {  # NAME ENV...: the program shows "Numbo 1" at the layout's 
     failed=1
   else
     echo "ok: $name: mapped, $(printf '%s' "$geometry" | grep Geometry)"
-    [ -n "${CHECK_CPUS:-}" ] && cpus_given_back $app
   fi
   kill $app 2>/dev/null
   wait $app 2>/dev/null
 }
-CHECK_CPUS=1 maps_its_window "X11"
+maps_its_window "X11"
 maps_its_window "Wayland asked for, X11 there" QT_QPA_PLATFORM=wayland
 maps_its_window "a Wayland socket with no compositor, X11 there" WAYLAND_DISPLAY=numbo-none
 maps_its_window "a GNOME session with GTK's theme" XDG_CURRENT_DESKTOP=GNOME \

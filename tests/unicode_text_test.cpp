@@ -1,4 +1,5 @@
-// The conversions' own Unicode facts against Qt's Unicode database, code point by code point.
+// The conversion reads exactly the digits and blanks of the Unicode database of the Qt it runs
+// with, whatever Unicode version that is, and every code point reaches it intact from UTF-8.
 
 #include <gtest/gtest.h>
 
@@ -7,29 +8,39 @@
 #include <QStringView>
 #include <string>
 
-#include "unicode_text.h"
+#include "conversions.h"
 
 namespace {
 
-TEST(UnicodeText, decimalDigitsAndBlanksMatchTheUnicodeDatabase) {
-  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    const int expected =
-        QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
-    ASSERT_EQ(decimalDigitValue(c), expected) << std::hex << static_cast<unsigned>(c);
-    ASSERT_EQ(isUnicodeBlank(c), QChar::isSpace(c)) << std::hex << static_cast<unsigned>(c);
-  }
+std::string utf8(char32_t c) {
+  return QStringView(QChar::fromUcs4(c)).toUtf8().toStdString();
 }
 
-TEST(UnicodeText, everyCodePointDecodesFromItsUtf8) {
+TEST(UnicodeText, everyDecimalDigitAndBlankOfQtsDatabaseIsRead) {
+  int digits = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    const QByteArray utf8 = QStringView(QChar::fromUcs4(c)).toUtf8();
-    std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    char32_t decoded = 0;
-    ASSERT_TRUE(takeCodePoint(text, decoded)) << std::hex << static_cast<unsigned>(c);
-    ASSERT_EQ(decoded, c);
-    ASSERT_TRUE(text.empty());
+    const std::string character = utf8(c);
+    const auto alone = textToInt16(character);
+    const bool digit = QChar::category(c) == QChar::Number_DecimalDigit;
+    if (digit) {
+      ++digits;
+      ASSERT_TRUE(alone) << std::hex << static_cast<unsigned>(c);
+      ASSERT_EQ(*alone, QChar::digitValue(c)) << std::hex << static_cast<unsigned>(c);
+    } else {
+      ASSERT_FALSE(alone) << std::hex << static_cast<unsigned>(c);
+    }
+    // A blank of any kind around a number, nothing else ("070" is a number too).
+    ASSERT_EQ(static_cast<bool>(textToInt16(character + "7" + character)),
+              QChar::isSpace(c) || digit)
+        << std::hex << static_cast<unsigned>(c);
   }
+  EXPECT_GE(digits, 650);  // Unicode 14 already had 66 sets of ten
+}
+
+TEST(UnicodeText, malformedUtf8IsNeverANumber) {
+  for (const char* bytes : {"\xC0\xB1", "\xE0\x80\xB1", "1\xFF", "\xED\xA0\x80" "1", "\x80"})
+    EXPECT_FALSE(textToInt16(bytes)) << bytes;
 }
 
 }  // namespace
