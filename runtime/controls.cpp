@@ -123,12 +123,19 @@ void TextBox::markInvalid(const QString& reason) {
   p.setColor(QPalette::Text, Qt::black);
   setPalette(p);
   setToolTip(reason);
-  setAccessibleDescription(reason);
+  setAccessibleName(withReason(name_));
 }
 
-void TextBox::setDescription(const QString& description) {
-  description_ = description;
-  if (!marked_) setAccessibleDescription(description);
+QString TextBox::withReason(const QString& name) const {
+  // "Type a whole number, ... 32767. Custom base": the reason first, as a sentence of its own.
+  const QString reason = toolTip();
+  return reason + (reason.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+         name;
+}
+
+void TextBox::setName(const QString& name) {
+  name_ = name;
+  setAccessibleName(marked_ ? withReason(name) : name);
 }
 
 void TextBox::showReason() {
@@ -156,7 +163,7 @@ void TextBox::clearMark() {
   marked_ = false;
   setPalette(QPalette());
   setToolTip(QString());
-  setAccessibleDescription(description_);
+  setAccessibleName(name_);
 }
 
 void TextBox::showEvent(QShowEvent* event) {

@@ -94,10 +94,11 @@ class TextBox final : public QLineEdit {
   void setTextByProgram(const QString& text);  // raises no change
   void onChange(std::function<void()> handler) { change_ = std::move(handler); }
 
-  // What a screen reader hears about the box while it is not marked.
-  void setDescription(const QString& description);
+  // What a screen reader says and a braille display shows for the box while it is not marked.
+  void setName(const QString& name);
 
-  // Red background, and the reason in the tooltip and the accessible description.
+  // Red background, the reason in the tooltip, and the reason before the box's accessible
+  // name, so that a screen reader says it and a braille display shows it with the box.
   void markInvalid(const QString& reason);
   // Shows the reason of the mark beside the box at once, without a pointer or a focus change.
   void showReason();
@@ -112,9 +113,10 @@ class TextBox final : public QLineEdit {
 
  private:
   void hideReason();
+  [[nodiscard]] QString withReason(const QString& name) const;
 
   std::function<void()> change_;
-  QString description_;
+  QString name_;
   bool programChange_ = false;
   bool marked_ = false;
 };

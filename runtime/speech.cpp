@@ -1,6 +1,8 @@
 #include "speech.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QPalette>
 #include <QVariant>
 
 namespace {
@@ -23,22 +25,43 @@ void installAccessibleRoles() {
 
 void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
   widget.setProperty(kRoleProperty, static_cast<int>(role));
+  // Qt makes a widget's interface when it is first asked for, and keeps it. One made before the
+  // role was set (while the widget was being built) is dropped, so the next comes from the
+  // factory above.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+  if (made && made->role() != role) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-Announcer::Announcer(QWidget& window) : QWidget(&window) {
+Announcer::Announcer(QWidget& window) : QWidget(&window), words_(new QLabel(this)) {
   setObjectName(QStringLiteral("announcer"));
   setAccessibleRole(*this, QAccessible::Notification);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 1, 1);
+  words_->setGeometry(0, 0, 1, 1);
+  words_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Beneath everything, and its words drawn in no colour: it shows with the window, and stays.
+  QPalette unseen = words_->palette();
+  unseen.setColor(QPalette::WindowText, Qt::transparent);
+  words_->setPalette(unseen);
+  setAttribute(Qt::WA_NoSystemBackground);
   lower();
-  hide();
 }
 
 void Announcer::say(const QString& text) {
   if (!window()->isVisible()) return;
-  // Showing it again with the new text as its name is what makes it heard.
-  hide();
-  setAccessibleName(text);
-  show();
+  // A screen reader says, and a braille display shows, the label of a notification that has no
+  // name of its own. Its name is set with its text: that sends the change, which a screen
+  // reader's cache of names needs (a label's new text alone is not told of).
+  words_->setText(text);
+  words_->setAccessibleName(text);
+  // Becoming showing is what makes it heard. Sent as an event rather than by hiding and showing
+  // the widget: a widget shown under the pointer makes Qt ask the display where the pointer is,
+  // and wait for the answer.
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+QString Announcer::text() const {
+  return words_->text();
 }

@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <vector>
@@ -78,16 +79,19 @@ class AccessibilityTest : public QObject {
 
     clickButton(w, "Command1");
     AnswerWindow& a = *Numbo2().instance();
-    QCOMPARE(accessibleName(a, "Text1"), QStringLiteral("My answer is"));
+    // The box's name carries the problem, so that braille shows it beside the answer.
+    QCOMPARE(accessibleName(a, "Text1"), w.spokenProblem() + QStringLiteral(" My answer is"));
     QCOMPARE(accessibleName(a, "Command1"), QStringLiteral("Solve It"));
     QCOMPARE(accessibleName(a, "Command2"), QStringLiteral("Cancel"));
     QTest::keyClicks(find(a, "Text1"), QStringLiteral("1"));
     clickButton(a, "Command1");
     QCOMPARE(accessibleName(*Numbo3().instance(), "Command1"),
              QStringLiteral("Click Me To Continue"));
-    // The verdict label has no fixed name: its text is what is read.
-    QVERIFY(find(*Numbo3().instance(), "Label1")->accessibleName().isEmpty());
-    QCOMPARE(accessibleName(*Numbo3().instance(), "Label1"), QStringLiteral("Sorry Try Again!"));
+    // The verdict labels the button, with what comes next; both change together.
+    QCOMPARE(accessibleName(*Numbo3().instance(), "Label1"),
+             QStringLiteral("Sorry Try Again! Try it again: ") + w.spokenProblem());
+    QCOMPARE(find<QLabel>(*Numbo3().instance(), "Label1")->buddy(),
+             find(*Numbo3().instance(), "Command1"));
   }
 
   void eachFrameReadsItsProblemAsASentence() {
@@ -125,10 +129,13 @@ class AccessibilityTest : public QObject {
     QWidget* announcer = find(w, "announcer");
     QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));
     QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
-    QCOMPARE(accessible(w, "announcer")->text(QAccessible::Name),
-             QStringLiteral("5 plus 5 equals what?"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Description),
-             QStringLiteral("5 plus 5 equals what?"));
+    // Its label, which a braille display shows and a screen reader says, holds the news.
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->childCount(), 1);
+    QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(notification->child(0)->text(QAccessible::Name), QStringLiteral("5 plus 5 equals what?"));
+    QVERIFY(!notification->child(0)->state().invisible);
+    QVERIFY(notification->text(QAccessible::Name).isEmpty());
 
     heard.clear();
     random.script({randomFor(3, 9), randomFor(4, 9)});
@@ -137,8 +144,8 @@ class AccessibilityTest : public QObject {
     clickButton(*Numbo2().instance(), "Command1");
     ResultWindow& r = *Numbo3().instance();
     QCOMPARE(QAccessible::queryAccessibleInterface(&r)->role(), QAccessible::AlertMessage);
-    QCOMPARE(accessible(r, "Command1")->text(QAccessible::Description),
-             QStringLiteral("Next problem: 3 plus 4 equals what?"));
+    QCOMPARE(accessible(r, "Label1")->text(QAccessible::Name),
+             QStringLiteral("Your Correct! Next problem: 3 plus 4 equals what?"));
     QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));  // the next problem
   }
 
@@ -171,8 +178,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Module1.Num1, 25);
     accessible(w, "Text1")->setText(QAccessible::Value, QStringLiteral("x"));
     QCOMPARE(Module1.Base, 25);
-    QCOMPARE(accessible(w, "Text1")->text(QAccessible::Description),
-             QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
+    QCOMPARE(accessible(w, "Text1")->text(QAccessible::Name),
+             QStringLiteral("Type a whole number, with digits only, from -32768 to 32767. Custom base"));
     checkMainWindowInvariants(w);
   }
 };

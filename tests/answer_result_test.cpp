@@ -245,7 +245,7 @@ class AnswerResultTest : public QObject {
     QCOMPARE(Module1.UserAnswer, 42);
     QCOMPARE(box->toolTip(),
              QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
-    QCOMPARE(box->accessibleDescription(), box->toolTip());
+    QVERIFY(box->accessibleName().startsWith(box->toolTip()));
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), typed);
     QVERIFY(reasonShownBeside(box));
@@ -338,7 +338,8 @@ class AnswerResultTest : public QObject {
     auto* label = find<QLabel>(a, "Label1");
     QCOMPARE(label->text(), QStringLiteral("My answer is"));
     QVERIFY(label->sizeHint().width() <= label->width());
-    QCOMPARE(label->buddy(), find(a, "Text1"));
+    // The box names itself ("... equals what? My answer is"); a buddy would take its place.
+    QCOMPARE(label->buddy(), nullptr);
     QCOMPARE(pressTab(), find(a, "Command1"));
     QCOMPARE(pressTab(), find(a, "Command2"));
     QCOMPARE(pressTab(), find(a, "Text1"));

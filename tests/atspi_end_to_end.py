@@ -115,12 +115,13 @@ def main():
         answer = answer_of(frame.description)
         do_action(named(window, pyatspi.ROLE_PUSH_BUTTON, "Solve"), "Press")
         solve = wait_for(lambda: top_level(desktop, "Solve"), 'the window "Solve"')
-        box = wait_for(lambda: named(solve, pyatspi.ROLE_TEXT, "My answer is"), "the answer box")
+        box = wait_for(lambda: named(solve, pyatspi.ROLE_TEXT,
+                                     frame.description + " My answer is"), "the answer box")
         box.queryEditableText().setTextContents(str(answer))
         do_action(named(solve, pyatspi.ROLE_PUSH_BUTTON, "Solve It"), "Press")
         verdict = wait_for(lambda: top_level(desktop, "Correct"), 'the window "Correct"')
         said = [n.name for n in descendants(verdict) if n.getRole() == pyatspi.ROLE_LABEL]
-        if "Your Correct!" not in said:
+        if not any(s.startswith("Your Correct! Next problem: ") for s in said):
             sys.exit(f"FAIL: the verdict window says {said}")
         do_action(named(verdict, pyatspi.ROLE_PUSH_BUTTON, "Click Me To Continue"), "Press")
         wait_for(lambda: top_level(desktop, "Correct") is None, "the verdict window to close",

@@ -95,7 +95,7 @@ class BadInputsTest : public QObject {
     } else {
       QCOMPARE(box->toolTip(),
                QStringLiteral("Type a whole number, with digits only, from -32768 to 32767"));
-      QCOMPARE(box->accessibleDescription(), box->toolTip());
+      QVERIFY(box->accessibleName().startsWith(box->toolTip()));
       QVERIFY(reasonShownBeside(box));
       QCOMPARE(QApplication::focusWidget(), box);
       QCOMPARE(Module1, before);

@@ -21,6 +21,7 @@
 #include "practice_state.h"
 #include "result_window.h"
 #include "runtime.h"
+#include "speech.h"
 #include "support/caption_fit.h"
 #include "support/gui_fixture.h"
 
@@ -199,7 +200,8 @@ class DesktopLookTest : public QObject {
       QCOMPARE(control->font(), fonts[control]);
       QCOMPARE(control->palette().color(QPalette::Window),
                programPalette().color(QPalette::Window));
-      if (!qobject_cast<QLineEdit*>(control))
+      // Text boxes keep their own text colour; the announcer's words are drawn in none.
+      if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<Announcer*>(control->parentWidget()))
         QCOMPARE(control->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     QApplication::setPalette(desktopPalette);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop with a real screen reader: a private Xvfb, a private D-Bus session
 # with the accessibility bus on, openbox, speech-dispatcher with espeak-ng (speaking to a null
-# sound device) and Orca, whose speech is logged to $ORCA_LOG. Everything started here is ended
-# by its PID. When COMMAND ends with status 3 (Orca itself stopped speaking), the whole desktop
-# is set up again for another round, three rounds at most. Usage: screen_reader.sh COMMAND...
+# sound device) and Orca with braille on, whose speech and braille are logged to $ORCA_LOG (the
+# braille lines are written with or without a display). Everything started here is ended by its
+# PID; the command's status is the script's. Usage: screen_reader.sh COMMAND...
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
@@ -57,18 +57,8 @@ dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Prope
 openbox >/dev/null 2>&1 & started="$started $!"
 speech-dispatcher --spawn --timeout 0 >/dev/null 2>&1
 SPEECHD_PID=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
-/usr/bin/python3 "$here/orca_launcher.py" "$ORCA_LOG" -d braille >/dev/null 2>&1 &
+/usr/bin/python3 "$here/orca_launcher.py" "$ORCA_LOG" >/dev/null 2>&1 &
 started="$started $!"
 for _ in $(seq 300); do grep -q "Screen reader on" "$ORCA_LOG" 2>/dev/null && break; sleep 0.1; done
 grep -q "Screen reader on" "$ORCA_LOG" 2>/dev/null || { echo "FAIL: Orca did not start"; tail -5 "$ORCA_LOG"; exit 1; }
 "$@"
-status=$?
-attempt=${SCREEN_READER_ROUND:-1}
-if [ $status -eq 3 ] && [ "$attempt" -lt 3 ]; then
-  echo "-- round $attempt: Orca stopped speaking; the desktop is set up again"
-  cleanup
-  trap - EXIT
-  SCREEN_READER_ROUND=$((attempt + 1)) exec "$0" "$@"
-fi
-[ $status -eq 3 ] && status=1
-exit $status

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""A whole round as a blind learner plays it: key presses only, with Orca speaking. Checks what
-Orca says (its speech log, $ORCA_LOG), knowing the problem from the program's accessibility
-tree. Run by screen_reader.sh; the program is started and ended by its PID here.
+"""A whole round as a blind learner plays it: key presses only, with Orca speaking and
+brailling. Checks what Orca says and what it puts on the braille line (its debug log, $ORCA_LOG:
+SPEECH OUTPUT and BRAILLE LINE entries), knowing the problem from the program's accessibility
+tree. Every wait is for something Orca does, with a deadline; nothing is played twice. Run by
+screen_reader.sh; the program is started and ended by its PID here.
 Usage: screen_reader_round.py NUMBO"""
 import os
 import re
@@ -15,61 +17,89 @@ from harness import answer_of
 
 numbo, log = sys.argv[1], os.environ["ORCA_LOG"]
 failures = []
-mark = 0
+mark = {"speech": 0, "braille": 0}
+KEY_DONE = "KEYBOARD_EVENT:  type=ATSPI_KEY_RELEASED_EVENT"
 
 
-def spoken():
+def read_log():
     with open(log, errors="replace") as f:
-        return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", f.read())
+        return f.read()
+
+
+def spoken(text=None):
+    return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", text or read_log())
+
+
+def brailled(text=None):
+    return re.findall(r"BRAILLE LINE:  '(.*)'", text or read_log())
 
 
 def step(what):
     """Starts a new part of the transcript."""
-    global mark
-    mark = len(spoken())
+    text = read_log()
+    mark["speech"], mark["braille"] = len(spoken(text)), len(brailled(text))
     print("--", what)
+
+
+def in_order(lines, phrases):
+    """The first phrase not found in the lines, each after the one before; None when all are."""
+    said = "\n".join(lines)
+    at = 0
+    for phrase in phrases:
+        found = said.find(phrase, at)
+        if found < 0:
+            return phrase
+        at = found + len(phrase)
+    return None
+
+
+def expect(kind, phrases, seconds):
+    deadline = time.monotonic() + seconds
+    while True:
+        lines = (spoken if kind == "speech" else brailled)()[mark[kind]:]
+        missing = in_order(lines, phrases)
+        if missing is None:
+            return
+        if time.monotonic() > deadline:
+            failures.append("%s lacks %r; it had %r" % (kind, missing, lines))
+            print("   FAIL: %s lacks %r" % (kind, missing))
+            return
+        time.sleep(0.05)
 
 
 def hears(*phrases, seconds=10):
     """Each phrase is spoken, in this order, since the step began."""
+    expect("speech", phrases, seconds)
+
+
+def shows(*phrases, seconds=10):
+    """Each phrase is on the braille line, in this order, since the step began."""
+    expect("braille", phrases, seconds)
+
+
+def wait_for_keys(count, seconds=10):
+    """Until Orca has taken `count` more key releases than it had."""
     deadline = time.monotonic() + seconds
-    while True:
-        said = "\n".join(spoken()[mark:])
-        at, missing = 0, None
-        for phrase in phrases:
-            found = said.find(phrase, at)
-            if found < 0:
-                missing = phrase
-                break
-            at = found + len(phrase)
-        if missing is None:
-            return
-        if time.monotonic() > deadline:
-            failures.append("did not hear %r; heard %r" % (missing, said))
-            print("   FAIL: did not hear %r" % missing)
-            return
-        time.sleep(0.2)
-
-
-presses = []  # how many lines Orca had spoken at each key press
+    while read_log().count(KEY_DONE) < count and time.monotonic() < deadline:
+        time.sleep(0.02)
 
 
 def keys(*names):
     for name in names:
-        presses.append(len(spoken()))
+        done = read_log().count(KEY_DONE)
         subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.35)
+        wait_for_keys(done + len(name.split("+")))
 
 
 def typed(text):
-    presses.append(len(spoken()))
-    subprocess.run(["xdotool", "type", "--delay", "120", "--", text], check=True)
-    time.sleep(0.4)
+    for character in text:
+        done = read_log().count(KEY_DONE)
+        subprocess.run(["xdotool", "type", "--", character], check=True)
+        wait_for_keys(done + 1)
 
 
 def main_window():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
+    for app in pyatspi.Registry.getDesktop(0):
         for window in app or []:
             if window is not None and window.name == "Numbo 1":
                 return window
@@ -77,8 +107,13 @@ def main_window():
 
 
 def problem():
-    """The problem on display, as the program describes it to a screen reader."""
-    return main_window().description
+    """The problem on display: the description of the one problem frame that is showing."""
+    window = main_window()
+    for child in window or []:
+        if child.getRole() == pyatspi.ROLE_PANEL and child.description and \
+                child.getState().contains(pyatspi.STATE_SHOWING):
+            return child.description
+    sys.exit("FAIL: no problem frame showing in 'Numbo 1'")
 
 
 reason = "Type a whole number, with digits only, from -32768 to 32767"
@@ -87,18 +122,19 @@ try:
     step("start")
     deadline = time.monotonic() + 20
     while main_window() is None and time.monotonic() < deadline:
-        time.sleep(0.2)
+        time.sleep(0.1)
     if main_window() is None:
         sys.exit("FAIL: no window 'Numbo 1' on the accessibility bus")
-    hears("Numbo 1", problem(), "Addition")
+    hears("Numbo 1", "Addition", problem())
+    shows("Numbo 1", problem())
 
     step("New Problem")
     keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
     hears("New Problem")
     step("New Problem pressed")
     keys("space")
-    time.sleep(0.5)
     hears(problem())
+    shows(problem())
 
     step("the base boxes")
     keys("Tab")
@@ -110,14 +146,13 @@ try:
     keys("Tab", "Tab")
     hears("Multi Row Addition")
     keys("space")
-    time.sleep(0.5)
     hears(problem())
+    shows(problem())
 
     step("Cust.")
     keys("Tab", "Tab", "Tab")
     hears("Cust.", "now 1234")
     keys("space")
-    time.sleep(0.5)
     hears(problem())
 
     step("a custom base refused, then typed")
@@ -126,73 +161,84 @@ try:
     keys("ctrl+a")
     typed("abc")
     hears(reason)
+    shows(reason + ". Custom base abc")
     step("a custom base typed")
     keys("ctrl+a")
     typed("5")
-    time.sleep(0.5)
     hears(problem())
+    shows(problem())
 
     step("the answer window opens")
     keys("Tab", "Tab")
     hears("Solve")
     keys("space")
-    hears("My answer is", problem())
+    hears(problem() + " My answer is")
+    shows(problem() + " My answer is")
 
     step("a refused answer")
     typed("abc")
-    keys("Tab", "space")
+    keys("Tab")
+    hears("Solve It")
+    keys("space")
     hears(reason)
+    shows(reason + ". " + problem() + " My answer is abc")
 
     step("a wrong answer")
     typed(str(answer_of(problem()) + 1))
-    keys("Tab", "space")
-    hears("Sorry Try Again!", "Click Me To Continue")
+    keys("Tab")
+    hears("Solve It")
+    keys("space")
+    hears("Sorry Try Again!", "Try it again: " + problem(), "Click Me To Continue")
+    shows("Sorry Try Again!", "Try it again: " + problem(), "Click Me To Continue")
 
     step("the result window closed with its button")
     keys("space")
-    hears("Solve")
+    hears("Numbo 1", "Solve", problem())
+    shows("Solve", problem())
 
     step("a right answer")
     keys("space")
     hears("My answer is")
     typed(str(answer_of(problem())))
-    keys("Tab", "space")
-    time.sleep(0.5)
-    hears("Your Correct!", problem())  # and the next problem, already drawn
+    keys("Tab")
+    hears("Solve It")
+    keys("space")
+    hears("Your Correct!", "Next problem: " + problem())  # the next problem, already drawn
+    shows("Your Correct!", "Next problem: " + problem())
 
     step("a second answer while the result window is open")
     keys("alt+Tab")
-    hears("Numbo 1")
+    hears("Numbo 1", problem())
     keys("space")
     hears("My answer is")
     typed(str(answer_of(problem()) + 1))
-    keys("Tab", "space")
+    keys("Tab")
+    hears("Solve It")
+    keys("space")
     hears("Sorry Try Again!")
+    shows("Sorry Try Again!", "Try it again: " + problem())
 
     step("the result window closed from its title bar")
     keys("alt+F4")
-    hears("Solve")
+    hears("Solve", problem())
 finally:
     app.terminate()
     app.wait(10)
 
-said = spoken()
+text = read_log()
+said = spoken(text)
 raw = [s for s in said if re.search(r"\b(Label|Frame|Check|Command|Text|Line)\d+\b|Numbo[23]", s)]
 if raw:
     failures.append("raw object names spoken: %s" % raw)
-twice = [a for a, b in zip(said, said[1:]) if a == b and len(a) > 12]
+words = [s.strip() for s in said if len(s.strip()) > 12]
+twice = [a for a, b in zip(words, words[1:]) if a == b]
 if twice:
     failures.append("spoken twice in a row: %s" % twice)
-print("transcript:")
-for line in said:
-    print("  " + line)
+print("transcript (speech and braille, in order):")
+for kind, line in re.findall(r"(SPEECH OUTPUT|BRAILLE LINE): +'(.*?)' ?(?:\{'established.*)?$", text,
+                             re.M):
+    print("  %s %s" % ("said:   " if kind == "SPEECH OUTPUT" else "braille:", line))
 if failures:
     print("FAIL: " + "\n  ".join(failures))
-    # Orca echoes every key it gets. Keys pressed after its last word with none of them echoed
-    # mean Orca itself stopped (it does under a heavily loaded machine): 3 asks for a new round.
-    silent = sum(1 for at in presses if at >= len(said))
-    if silent >= 3:
-        print("Orca stopped speaking altogether: %d key presses after its last word" % silent)
-        sys.exit(3)
     sys.exit(1)
 print("PASS")

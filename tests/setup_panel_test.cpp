@@ -29,7 +29,7 @@ void checkInvariants(QWidget& w) {
 }
 
 bool isMarked(QLineEdit* box) {
-  return !box->toolTip().isEmpty() && box->accessibleDescription() == box->toolTip() &&
+  return !box->toolTip().isEmpty() && box->accessibleName().startsWith(box->toolTip()) &&
          box->palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Base);
 }
 

@@ -13,9 +13,7 @@ AnswerWindow::AnswerWindow() : Text1(nullptr) {
   buildWindow(*this, answer_window_layout::kWindow, answer_window_layout::kControls);
   if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Text1 = control<TextBox>(*this, "Text1");
-  control<Label>(*this, "Label1")->setBuddy(Text1);
-  Text1->setAccessibleName(QStringLiteral("My answer is"));
-  if (MainWindow* main = Numbo1().instance()) problemChanged(main->spokenProblem());
+  problemChanged(Numbo1().instance() ? Numbo1().instance()->spokenProblem() : QString());
   control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
   control<CommandButton>(*this, "Command2")->onClick([this] { Command2_Click(); });
   Text1->onChange([this] {
@@ -25,7 +23,10 @@ AnswerWindow::AnswerWindow() : Text1(nullptr) {
 }
 
 void AnswerWindow::problemChanged(const QString& sentence) {
-  Text1->setDescription(sentence);  // heard with the box when the window opens
+  // "7 plus 5 equals what? My answer is": said with the box when the window opens, and on a
+  // braille display beside what is typed.
+  Text1->setName(sentence.isEmpty() ? QStringLiteral("My answer is")
+                                    : sentence + QStringLiteral(" My answer is"));
 }
 
 void AnswerWindow::Command1_Click() {

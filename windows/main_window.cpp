@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QMetaObject>
 #include <QStringList>
 
 #include "answer_window.h"
@@ -128,11 +130,11 @@ void MainWindow::showProblem(int16_t type) {
     for (int i = 0; i < 3; ++i) type3Numbers_[i]->setCaption(numbers[i]);
     for (int i = 0; i < 2; ++i) type3Signs_[i]->setCaption(signs[i]);
   }
-  // A screen reader hears the problem when it comes (the announcer), with the main window each
-  // time it becomes active, and with the answer box when the answer window opens.
+  // A screen reader hears the problem, and a braille display shows it, when it comes and each time
+  // the main window becomes active (the announcer), and with the answer box when the answer
+  // window opens.
   spokenProblem_ = problemSentence(numbers, signs);
   frames_[type - 1]->setAccessibleDescription(spokenProblem_);
-  setAccessibleDescription(spokenProblem_);
   announcer_->say(spokenProblem_);
   if (AnswerWindow* open = Numbo2().instance()) open->problemChanged(spokenProblem_);
 }
@@ -143,6 +145,16 @@ void MainWindow::Command1_Click() {
 
 void MainWindow::Command2_Click() {
   (void)NumboSetup(Module1.ProblemType);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  Form::changeEvent(event);
+  // Said after the window's title and the focused control, which a screen reader reads first
+  // and which would cut it short: Qt tells of the new focus just after this event.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QMetaObject::invokeMethod(
+        this, [this] { if (isActiveWindow()) announcer_->say(spokenProblem_); },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,7 @@ class MainWindow final : public Form {
   [[nodiscard]] const QString& spokenProblem() const { return spokenProblem_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -19,6 +19,9 @@ ResultWindow::ResultWindow() : Label1(nullptr) {
   Label1 = control<Label>(*this, "Label1");
   button_ = control<CommandButton>(*this, "Command1");
   button_->onClick([this] { Command1_Click(); });
+  // The verdict labels the button that holds the focus: a screen reader says it, and a braille
+  // display shows it, with the button, for as long as the window is open.
+  Label1->setBuddy(button_);
   button_->setFocus();
 }
 
@@ -35,11 +38,12 @@ void ResultWindow::takeVerdict() {
     Label1->setForeColor(static_cast<uint32_t>(textToInt32("&H000000FF").valueOr(0)));
     setWindowTitle(QStringLiteral("Incorrect"));
   }
-  // Heard with the button, which takes the focus: what comes next.
-  if (main)
-    button_->setAccessibleDescription(
-        (right ? QStringLiteral("Next problem: ") : QStringLiteral("Try it again: ")) +
-        main->spokenProblem());
+  // What comes next, with the verdict: set with every caption, so it never hides a new one.
+  Label1->setAccessibleName(
+      main ? Label1->text() +
+                 (right ? QStringLiteral(" Next problem: ") : QStringLiteral(" Try it again: ")) +
+                 main->spokenProblem()
+           : Label1->text());
 }
 
 void ResultWindow::Command1_Click() {

@@ -29,7 +29,7 @@ SetupPanel::SetupPanel(MainWindow& window)
   Check6->onClick([this] { Check6_Click(); });
   Check7->onClick([this] { Check7_Click(); });
   Text1->onChange([this] { Text1_Change(); });
-  Text1->setAccessibleName(QStringLiteral("Custom base"));
+  Text1->setName(QStringLiteral("Custom base"));
   // A screen reader says these with the box: its caption alone is only a number.
   Check4->setAccessibleDescription(QStringLiteral("numbers from 1 to 9"));
   Check5->setAccessibleDescription(QStringLiteral("numbers from 1 to 15"));

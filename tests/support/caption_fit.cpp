@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include "controls.h"
+#include "speech.h"
 
 namespace gui {
 
@@ -46,7 +47,8 @@ TightestCaption checkNothingClipped(QWidget& window) {
     consider(tightest, button, button->text(), room);
   }
   for (QLabel* label : window.findChildren<QLabel*>()) {
-    if (!label->isVisibleTo(&window)) continue;
+    // The announcer's words are for a screen reader and drawn in no colour.
+    if (!label->isVisibleTo(&window) || qobject_cast<Announcer*>(label->parentWidget())) continue;
     const auto* own = dynamic_cast<Label*>(label);
     consider(tightest, label, label->text(), label->contentsRect().width(), own && own->autoSize());
     if (label->geometry().bottom() >= label->parentWidget()->height())
