@@ -274,20 +274,24 @@ class AnswerResultTest : public QObject {
     ScriptedRandom random{0.5f};
     MainWindow& w = restartProgram(&random);
     answer(w, QString::number(Module1.Answer + 1));
-    ResultWindow* first = Numbo3().instance();
     QCOMPARE(verdict(), QStringLiteral("Sorry Try Again!"));
     const int before = random.reseeds;
 
+    // One result window, in front, with the new verdict each time.
     answer(w, shownAnswerText(w));
-    QCOMPARE(Numbo3().instance(), first);
     QCOMPARE(verdict(), QStringLiteral("Your Correct!"));
     QCOMPARE(verdictColour(), QColor(0, 0, 255));
-    QCOMPARE(first->windowTitle(), QStringLiteral("Correct"));
+    QCOMPARE(Numbo3().instance()->windowTitle(), QStringLiteral("Correct"));
+    QCOMPARE(QApplication::activeWindow(), Numbo3().instance());
     QCOMPARE(random.reseeds, before + 1);
 
     answer(w, QString::number(Module1.Answer - 1));
     QCOMPARE(verdict(), QStringLiteral("Sorry Try Again!"));
-    QCOMPARE(first->windowTitle(), QStringLiteral("Incorrect"));
+    QCOMPARE(Numbo3().instance()->windowTitle(), QStringLiteral("Incorrect"));
+    int results = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      results += dynamic_cast<ResultWindow*>(top) && top->isVisible() ? 1 : 0;
+    QCOMPARE(results, 1);
   }
 
   void closingTheMainWindowClosesEverything() {

@@ -41,8 +41,9 @@ void AnswerWindow::Command1_Click() {
     return;
   }
   Module1.UserAnswer = *answer;
-  // A verdict still open from an earlier answer takes this one too.
-  if (ResultWindow* open = Numbo3().instance()) open->takeVerdict();
+  // A verdict still open from an earlier answer gives way to this one's, built afresh: a screen
+  // reader then reads the new verdict from new objects, where Orca 48 kept the old label's text.
+  Numbo3().unload();
   Numbo3().show();
   Numbo2().unload();
 }
