@@ -17,7 +17,6 @@ if [ -z "$root" ]; then
   root=$(mktemp -d /var/tmp/numbo-"$suite".XXXXXX)
   trap 'remove_debian_root "$root"' EXIT
 fi
-start=$SECONDS
 if [ ! -x "$root/usr/bin/apt-get" ]; then
   echo "== a fresh Debian $suite (debootstrap, minbase)"
   make_debian_root "$suite" "$root" ca-certificates
@@ -33,4 +32,3 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null --ignore-failed-read -T - -c -f - 2>/dev/null | tar -x -f - -C "$root/root/numbo"
 echo "== Debian $suite: the release build's suite (set up from nothing)"
 in_debian_root "$root" /bin/bash -c 'cd /root/numbo && scripts/test.sh --release-only'
-echo "(Debian $suite pass: $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s)"

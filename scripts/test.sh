@@ -2,8 +2,9 @@
 # Installs what is missing, then builds and runs the whole suite headless: under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer targets for a short bounded
 # time, and the release build with the system tests (the .deb installed into a fresh root of
-# this release); then, through sudo unless run as root, the release build's suite once more on the other supported Debian
-# release (scripts/other_release.sh), whose ctest summary closes the output.
+# this release); then, through sudo unless run as root, the release build's suite once more on
+# the other supported Debian release (scripts/other_release.sh), whose ctest summary closes the
+# output.
 # Usage: scripts/test.sh [--release-only]   (--release-only: the release build's suite alone)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,4 +36,6 @@ fi
 echo "== release build"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary
 
-[ "$mode" = all ] && $sudo scripts/other_release.sh
+if [ "$mode" = all ]; then
+  $sudo scripts/other_release.sh
+fi

@@ -1,40 +1,33 @@
 #!/usr/bin/env bash
-# A new user's path with the .deb: built and checked by scripts/package.sh, installed with apt
-# into a fresh minimal Debian 12 made here with debootstrap (from the mirror this machine's apt
-# uses), started there until "Numbo 1" is mapped on a private Xvfb, removed with apt, and nothing
-# of it left. Everything mounted here is unmounted, everything started ended by its PID.
-# Needs root (debootstrap, chroot), as CI has it.
+# A new user's path with the .deb: built and checked by scripts/package.sh on this Debian
+# release, installed with apt into a fresh minimal root of the same release made here with
+# debootstrap (from the mirror this machine's apt uses), started there until "Numbo 1" is mapped
+# on a private Xvfb, removed with apt, and nothing of it left. Everything mounted here is
+# unmounted, everything started ended by its PID. Needs root and the network: it is registered
+# only with -DNUMBO_SYSTEM_TESTS=ON.
 set -u
 source=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
-[ "$(id -u)" -eq 0 ] || fail "needs root for debootstrap and chroot"
+[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"  # debootstrap and chroot
 
 deb=$("$source/scripts/package.sh" | tail -n 1)
 [ -f "$source/$deb" ] || fail "scripts/package.sh built no package"
 deb=$source/$deb
 
-mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null)
-[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $3 ~ /^bookworm$/ { print $2; exit }' \
-                                /etc/apt/sources.list 2>/dev/null)
-[ -n "$mirror" ] || fail "no Debian mirror in this machine's apt sources"
-
-root=$(mktemp -d /var/tmp/numbo-chroot.XXXXXX)
-chmod 755 "$root"  # apt in the new system drops to its own user to download
+. "$source/scripts/debian_root.sh"
+suite=$(debian_suite)
+root=$(mktemp -d /var/tmp/numbo-package.XXXXXX)
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  mountpoint -q "$root/proc" && umount "$root/proc"
-  rm -rf "$root"
+  remove_debian_root "$root"
 }
 trap cleanup EXIT
 
-echo "debootstrap bookworm (minbase) from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
-  { tail -n 20 "$root.log"; rm -f "$root.log"; fail "debootstrap"; }
-rm -f "$root.log"
-mount -t proc proc "$root/proc" || fail "mount proc"
-cp "$deb" "$root/tmp/" && cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+echo "a fresh Debian $suite (debootstrap, minbase)"
+make_debian_root "$suite" "$root" || fail "debootstrap $suite"
+cp "$deb" "$root/tmp/"
+in_root() { in_debian_root "$root" "$@"; }
 in_root apt-get update -qq >/dev/null || fail "apt-get update in the new system"
 name=$(basename "$deb")
 in_root apt-get install -y -qq --no-install-recommends "./tmp/$name" >/dev/null 2>"$root/tmp/apt.err" ||
@@ -61,4 +54,4 @@ case $status in ""|"deinstall ok config-files"|"unknown ok not-installed") ;;
 left=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' |
        while read -r f; do [ -e "$root$f" ] && echo "$f"; done)
 [ -z "$left" ] || fail "left after apt remove: $left"
-echo "PASS: installed, started and removed $name in a fresh Debian 12"
+echo "PASS: installed, started and removed $name in a fresh Debian $suite"

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # The install tree and the .deb, as a distribution would check them: the validators on the
-# installed desktop entry and metainfo, one application id for all three files, and the
-# package's contents and control fields.
+# installed desktop entry and metainfo, one application id for all three files, one version
+# everywhere (the build's, which the Debian changelog's top entry must name too), and the
+# package's contents and control fields. Everything is built and installed in a tree of its own:
+# an install or a pack from the developer's build tree would replace that tree's record of an
+# install (install_manifest.txt). Usage: packaging_test.sh VERSION
 set -u
-build=$1
+version=$1
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+top=$(head -n 1 "$source/packaging/changelog")
+[ "$top" = "${top#numbo ($version) }" ] && fail "the changelog's top entry is not $version: $top"
+build=$work/build
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
+  >/dev/null || fail "configure"
+cmake --build "$build" >/dev/null || fail "build"
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
 root=$work/root/usr
 id=io.github.numbo.Numbo
@@ -23,7 +32,8 @@ grep -qx "Categories=Education;Math;" "$root/share/applications/$id.desktop" || 
 grep -q "<id>$id</id>" "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo launches another entry"
-grep -q 'release version="1.00.0004"' "$root/share/metainfo/$id.metainfo.xml" || fail "version"
+grep -q "release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo version"
+zcat "$root/share/man/man1/numbo.1.gz" | grep -q "\"numbo $version\"" || fail "manual page version"
 grep -q "<screenshot type=\"default\">" "$root/share/metainfo/$id.metainfo.xml" || fail "screenshot"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null) ||
@@ -32,7 +42,7 @@ deb=$(ls "$work"/deb/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no .deb was built"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = numbo ] || fail "Package: $(field Package)"
-[ "$(field Version)" = 1.00.0004 ] || fail "Version: $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
 depends=$(field Depends)
 for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
