@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
   waitpid(pid, nullptr, 0);
   for (auto [window, d] : watched) xcb_damage_destroy(c, d);
   xcb_disconnect(c);
-  std::printf("map_ms=%.3f paint_ms=%.3f hwm_kb=%ld minflt=%ld cpu_ms=%.3f\n", mapped, painted,
-              hwm, faults, cpuMs);
+  std::printf("map_ms=%.3f paint_ms=%.3f hwm_kb=%ld minflt=%ld cpu_ms=%.3f\n", mapped, painted, hwm,
+              faults, cpuMs);
   return 0;
 }

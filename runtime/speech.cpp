@@ -29,7 +29,8 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
   // role was set (while the widget was being built) is dropped, so the next comes from the
   // factory above.
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
-  if (made && made->role() != role) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  if (made && made->role() != role)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 Announcer::Announcer(QWidget& window) : QWidget(&window), words_(new QLabel(this)) {

@@ -8,7 +8,7 @@ mode=${1:-run}
 . scripts/packages.sh
 packages=("${build_packages[@]}" qt6-wayland)  # qt6-wayland: native on a Wayland desktop
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang libclang-rt-dev
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang clang-format libclang-rt-dev
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
              desktop-file-utils appstream dpkg-dev file
              qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils

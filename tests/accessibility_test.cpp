@@ -133,7 +133,8 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(notification->childCount(), 1);
     QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
-    QCOMPARE(notification->child(0)->text(QAccessible::Name), QStringLiteral("5 plus 5 equals what?"));
+    QCOMPARE(notification->child(0)->text(QAccessible::Name),
+             QStringLiteral("5 plus 5 equals what?"));
     QVERIFY(!notification->child(0)->state().invisible);
     QVERIFY(notification->text(QAccessible::Name).isEmpty());
 
@@ -178,8 +179,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Module1.Num1, 25);
     accessible(w, "Text1")->setText(QAccessible::Value, QStringLiteral("x"));
     QCOMPARE(Module1.Base, 25);
-    QCOMPARE(accessible(w, "Text1")->text(QAccessible::Name),
-             QStringLiteral("Type a whole number, with digits only, from -32768 to 32767. Custom base"));
+    QCOMPARE(
+        accessible(w, "Text1")->text(QAccessible::Name),
+        QStringLiteral("Type a whole number, with digits only, from -32768 to 32767. Custom base"));
     checkMainWindowInvariants(w);
   }
 };

@@ -34,19 +34,26 @@ class MainWindowTest : public QObject {
     const QList<std::pair<const char*, QFont>> fonts = {{"problem", layoutFont(13.5)},
                                                         {"verdict", layoutFont(24)},
                                                         {"control", defaultControlFont()}};
-    const QStringList captions = {QStringLiteral("7"),       QStringLiteral("32767"),
-                                  QStringLiteral("-32768"),  QStringLiteral("+"),
-                                  QStringLiteral("-"),       QStringLiteral("+ L16"),
-                                  QStringLiteral("Label14"), QStringLiteral("????"),
-                                  QStringLiteral("Your Correct!"), QString(),
+    const QStringList captions = {QStringLiteral("7"),
+                                  QStringLiteral("32767"),
+                                  QStringLiteral("-32768"),
+                                  QStringLiteral("+"),
+                                  QStringLiteral("-"),
+                                  QStringLiteral("+ L16"),
+                                  QStringLiteral("Label14"),
+                                  QStringLiteral("????"),
+                                  QStringLiteral("Your Correct!"),
+                                  QString(),
                                   QStringLiteral("\u06F1\u06F2"),  // Persian digits
-                                  QStringLiteral("<b>7</b>"),  // rich text: QLabel's own way
-                                  QStringLiteral("a&b"), QStringLiteral("1\n2")};
+                                  QStringLiteral("<b>7</b>"),      // rich text: QLabel's own way
+                                  QStringLiteral("a&b"),
+                                  QStringLiteral("1\n2")};
     for (const auto& [name, font] : fonts)
       for (const QString& caption : captions)
         for (bool centred : {true, false})
           QTest::addRow("%s %s %s", name, qPrintable(caption.isEmpty() ? "empty" : caption),
-                        centred ? "centred" : "left") << font << caption << centred;
+                        centred ? "centred" : "left")
+              << font << caption << centred;
   }
   void captionSizeIsQLabelsSizeHint() {
     QFETCH(QFont, font);

@@ -39,7 +39,10 @@ TEST(UnicodeText, everyDecimalDigitAndBlankOfQtsDatabaseIsRead) {
 }
 
 TEST(UnicodeText, malformedUtf8IsNeverANumber) {
-  for (const char* bytes : {"\xC0\xB1", "\xE0\x80\xB1", "1\xFF", "\xED\xA0\x80" "1", "\x80"})
+  for (const char* bytes : {"\xC0\xB1", "\xE0\x80\xB1", "1\xFF",
+                            "\xED\xA0\x80"
+                            "1",
+                            "\x80"})
     EXPECT_FALSE(textToInt16(bytes)) << bytes;
 }
 

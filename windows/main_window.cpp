@@ -153,7 +153,10 @@ void MainWindow::changeEvent(QEvent* event) {
   // and which would cut it short: Qt tells of the new focus just after this event.
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     QMetaObject::invokeMethod(
-        this, [this] { if (isActiveWindow()) announcer_->say(spokenProblem_); },
+        this,
+        [this] {
+          if (isActiveWindow()) announcer_->say(spokenProblem_);
+        },
         Qt::QueuedConnection);
 }
 
