@@ -75,8 +75,15 @@ std::pair<QColor, double> strongest(const QImage& image, QColor background) {
 }
 
 void settle() {
-  // Platform themes apply their fonts and palettes once the event loop runs.
-  QTest::qWait(400);
+  // Platform themes apply their fonts and palettes from calls they post to the event loop (qt6ct
+  // sets its application font so), and a change of either posts more: the loop runs until it
+  // has nothing left to do.
+  for (int turn = 0; turn < 10; ++turn) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 ResultWindow& verdict(MainWindow& w, bool right) {
@@ -108,6 +115,15 @@ class DesktopLookTest : public QObject {
           qPrintable(QFontInfo(layoutFont(13.5)).family()));
   }
   void cleanup() { endProgram(); }
+
+  void theDesktopHasHadItsSay() {
+    restartProgram();
+    settle();
+    // qt6ct sets its own application font from the event loop: once the program has settled,
+    // the theme has acted, so the checks below see the program's look against it.
+    if (qEnvironmentVariable("NUMBO_DESKTOP") == QLatin1String("qt6ct-darker"))
+      QCOMPARE(QApplication::font().family(), QStringLiteral("DejaVu LGC Sans"));
+  }
 
   void captionsFitAndRulesFollowTheDpi() {
     MainWindow& w = restartProgram();

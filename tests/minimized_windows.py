@@ -28,15 +28,36 @@ def run(*args):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=20).stdout
 
 
+def until(test, timeout=10):
+    """The first true value of test() within the timeout, else None."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
 def window(title, timeout=10):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = run("xdotool", "search", "--name", "^%s$" % title).split()
-        for w in found:
+    def find():
+        for w in run("xdotool", "search", "--name", "^%s$" % title).split():
             if "IsViewable" in run("xwininfo", "-id", w) or minimized(w):
                 return w
-        time.sleep(0.1)
-    return None
+        return None
+    return until(find, timeout)
+
+
+def active():
+    return run("xdotool", "getactivewindow").strip()
+
+
+def wait_active(w, case):
+    """Keys go to the window openbox made active: wait until that is w."""
+    if not w or not until(lambda: active() == w):
+        failures.append("%s: window %s never became active (active: %s)" % (case, w, active()))
+        return False
+    return True
 
 
 def minimized(w):
@@ -50,15 +71,12 @@ def shown(w):
 
 
 def keys(*names):
-    for k in names:
-        run("xdotool", "key", k)
-        time.sleep(0.3)
+    run("xdotool", "key", *names)
 
 
 def minimize(w):
     run("xdotool", "windowminimize", "--sync", w)
-    time.sleep(0.3)
-    if not minimized(w):
+    if not until(lambda: minimized(w)):
         failures.append("could not minimize window %s" % w)
 
 
@@ -67,9 +85,7 @@ def expect_shown(title, case):
     if not w:
         failures.append("%s: no window '%s'" % (case, title))
         return
-    end = time.time() + 5
-    while time.time() < end and not shown(w):
-        time.sleep(0.1)
+    until(lambda: shown(w), 5)
     print(("ok" if shown(w) else "FAIL") + ": " + case)
     if not shown(w):
         failures.append(case + ": " + run("xprop", "-id", w, "WM_STATE", "_NET_WM_STATE"))
@@ -77,16 +93,24 @@ def expect_shown(title, case):
 
 def round_start():
     start(["openbox"], env=env)
-    time.sleep(0.5)
+    # openbox is managing windows once the window it names on the root window exists (the
+    # root keeps the name of an openbox of an earlier round, whose window is gone).
+    def openbox_ready():
+        check = run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").split()
+        return check and check[-1].startswith("0x") and \
+            "Openbox" in run("xprop", "-id", check[-1], "_NET_WM_NAME")
+    if not until(openbox_ready, 20):
+        failures.append("openbox did not start")
+        return None
     start([numbo], env=env)
     main = window("Numbo 1", 20)
     if not main:
-        failures.append("no main window")
+        failures.append("no main window: %s" % run("xdotool", "search", "--name", "Numbo"))
         return None
-    time.sleep(0.5)
+    if not wait_active(main, "the program's start"):
+        return None
     keys("Tab", "Tab", "Tab", "Tab", "Tab", "space")  # from "Addition " to "Solve"
-    if not window("Solve"):
-        failures.append("no answer window")
+    if not wait_active(window("Solve"), "the answer window"):
         return None
     return main
 
@@ -95,6 +119,7 @@ def round_start():
 main = round_start()
 if main:
     minimize(main)
+    wait_active(window("Solve"), "the answer window, the main window minimized")
     keys("Tab", "Tab", "space")  # the answer box, "Solve It", "Cancel"
     expect_shown("Numbo 1", "the minimized main window comes back at Cancel")
 procs.stop(keep=[xvfb])  # a fresh window manager and program, on the same display
@@ -104,18 +129,21 @@ main = round_start()
 if main:
     minimize(window("Solve"))
     run("xdotool", "windowactivate", "--sync", main)
-    time.sleep(0.3)
+    wait_active(main, "the main window activated")
     keys("space")  # the main window's focus is still on "Solve"
     expect_shown("Solve", "the minimized answer window comes back at Solve")
 
     # An open result window minimized, then another answer.
+    wait_active(window("Solve"), "the answer window shown again")
     keys("9", "9", "Tab", "space")  # 99 is never right with numbers up to 9
     result = window("Incorrect")
     if result:
         minimize(result)
         run("xdotool", "windowactivate", "--sync", main)
-        time.sleep(0.3)
-        keys("space", "9", "8", "Tab", "space")
+        wait_active(main, "the main window activated again")
+        keys("space")
+        wait_active(window("Solve"), "the answer window for the next answer")
+        keys("9", "8", "Tab", "space")
         expect_shown("Incorrect", "the minimized result window comes back with the next verdict")
     else:
         failures.append("no result window")

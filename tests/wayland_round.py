@@ -4,75 +4,112 @@ keys and clicks reach the program as Wayland input) with the program as a Waylan
 a wrong answer the main window is clicked, and the result window must be on top of weston's
 stack when it takes the next verdict, its blue on screen.
 
-Usage: wayland_round.py NUMBO   (plays up to three rounds when only the harness's clicks miss)"""
+Every wait is for a condition: where weston put the windows (its scene graph), and which control
+has the focus and what it holds (the program's accessibility tree; run by run_on_atspi_bus.sh).
+The round is played once; a failure says what was seen.
+Usage: wayland_round.py NUMBO"""
 import os, re, subprocess, sys, tempfile, time
+
+import pyatspi
 
 from harness import Processes
 
 numbo = sys.argv[1]
 procs = Processes()
-start = procs.start
-if len(sys.argv) == 2:
-    for attempt in range(3):
-        status = subprocess.run([sys.executable, __file__, numbo, "once"]).returncode
-        if status != 3:
-            sys.exit(status)
-    sys.exit(1)
 
 
 def finish(code, why):
-    """0: passed; 1: the program failed; 3: this harness's input missed."""
     procs.stop()
     print(("PASS: " if code == 0 else "FAIL: ") + why)
     sys.exit(code)
 
 
 def wait_for(test, seconds, what):
-    end = time.time() + seconds
-    while time.time() < end:
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
         value = test()
         if value:
             return value
-        time.sleep(0.1)
-    finish(1, what)
+        time.sleep(0.05)
+    finish(1, what() if callable(what) else what)
 
 
 runtime = tempfile.mkdtemp(prefix="numbo-wayland-")
 os.chmod(runtime, 0o700)
 _, display = procs.start_xvfb()
-env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
+env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
 for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR"):
     env.pop(name, None)
 config = os.path.join(runtime, "weston.ini")
 with open(config, "w") as f:
     f.write("[shell]\npanel-position=none\n")  # nothing else on screen to click by mistake
-start(["weston", "--backend=x11-backend.so", "--use-pixman", "--debug", "--socket=numbo",
-       "--config=" + config, "--width=1024", "--height=768", "--idle-time=0"], env=env)
-wait_for(lambda: os.path.exists(os.path.join(runtime, "numbo")), 20, "weston did not start")
-time.sleep(1)
-
+procs.start(["weston", "--backend=x11-backend.so", "--use-pixman", "--debug", "--socket=numbo",
+             "--config=" + config, "--width=1000", "--height=740", "--idle-time=0"], env=env)
 client = dict(env, WAYLAND_DISPLAY="numbo")
 del client["DISPLAY"]  # nothing but Wayland: X11 cannot be where the window went
-app = start([numbo], env=client)
+
+
+def scene():
+    run = subprocess.run(["weston-debug", "scene-graph"], env=client, capture_output=True,
+                         text=True, timeout=5)
+    return run.stdout if run.returncode == 0 else ""
 
 
 def windows():
     """weston's top-level windows, top of the stack first: [(title, (x1, y1, x2, y2))]."""
-    out = subprocess.run(["weston-debug", "scene-graph"], env=client, capture_output=True,
-                         text=True, timeout=5).stdout
     found = re.findall(r"top-level window '([^']*)' of [^\n]*\n\s*position: \((-?\d+), (-?\d+)\)"
-                       r" -> \((-?\d+), (-?\d+)\)", out)
+                       r" -> \((-?\d+), (-?\d+)\)", scene())
     return [(t, tuple(int(v) for v in xy)) for t, *xy in found]
+
+
+def on_top(title):
+    return lambda: windows() and windows()[0][0] == title
+
+
+wait_for(lambda: "Output 0" in scene(), 20, "weston did not start")
+app = procs.start([numbo], env=client)
+
+
+def program():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.get_process_id() == app.pid:
+            return application
+    return None
+
+
+def focused():
+    """(window title, role, name, text) of the control that has the focus, or None."""
+    application = program()
+    for window in application or []:
+        if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
+            continue
+        stack = [window]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                text = node.queryText().getText(0, -1) if node.getRole() == pyatspi.ROLE_TEXT \
+                    else None
+                return window.name, node.getRoleName(), node.name, text
+            stack.extend(node)
+    return None
+
+
+def focus_is(window, name=None, text=None):
+    def test():
+        now = focused()
+        return now and now[0] == window and (name is None or now[2].endswith(name)) and \
+            (text is None or now[3] == text)
+    return test
 
 
 def xdo(*args):
     subprocess.run(["xdotool", *args], env=env, check=True)
-    time.sleep(0.4)
 
 
 def keys(*names):
-    for k in names:
-        xdo("key", k)
+    xdo("key", *names)
 
 
 def blue_pixels():
@@ -84,63 +121,62 @@ def blue_pixels():
     return float(text or 0)
 
 
-main = wait_for(lambda: [w for w in windows() if w[0] == "Numbo 1"], 20,
-                "no Wayland window 'Numbo 1' in weston's scene")
-if app.poll() is not None:
-    finish(1, "the program ended")
+wait_for(lambda: [w for w in windows() if w[0] == "Numbo 1"], 20,
+         "no Wayland window 'Numbo 1' in weston's scene")
+seen = lambda: "focus on %s; weston's windows: %s" % (focused(), windows())
+wait_for(focus_is("Numbo 1", "Addition "), 20, lambda: "the main window has no focus: " + seen())
 
 # A custom base of 1 makes every problem 1 + 1, so the right answer is known: 2.
-keys("Tab", "Tab", "Tab", "Tab", "space", "shift+Tab", "ctrl+a")
-xdo("type", "1")
-keys("Tab", "Tab", "space")  # Cust., then Solve: the answer window
-wait_for(lambda: [w for w in windows() if w[0] == "Solve"], 10, "no answer window")
-xdo("type", "5")
-keys("Tab", "space")  # Solve It with a wrong answer
-wait_for(lambda: windows() and windows()[0][0] == "Incorrect", 10,
-         "the wrong verdict is not on top: %s" % windows())
+keys("Tab", "Tab", "Tab", "Tab")
+wait_for(focus_is("Numbo 1", "Cust."), 10, seen)
+keys("space", "shift+Tab")
+wait_for(focus_is("Numbo 1", "Custom base"), 10, seen)
+keys("ctrl+a", "1")
+wait_for(focus_is("Numbo 1", "Custom base", "1"), 10, seen)
+keys("Tab", "Tab")
+wait_for(focus_is("Numbo 1", "Solve"), 10, seen)
+keys("space")  # the answer window
+wait_for(focus_is("Solve", "My answer is"), 10, lambda: "no answer window: " + seen())
+keys("5", "Tab")
+wait_for(focus_is("Solve", "Solve It"), 10, seen)
+keys("space")  # Solve It with a wrong answer
+wait_for(on_top("Incorrect"), 10, lambda: "the wrong verdict is not on top: " + seen())
 
-# Click the main window where the result window does not cover it.
-(_, (rx1, ry1, rx2, ry2)), = [w for w in windows() if w[0] == "Incorrect"]
-(_, (mx1, my1, mx2, my2)), = [w for w in windows() if w[0] == "Numbo 1"]
-spots = [(mx1 + 20, my2 - 12), (mx2 - 20, my2 - 12), (mx1 + 20, my1 + 60), (mx2 - 20, my1 + 60)]
-free = [(x, y) for x, y in spots if not (rx1 <= x <= rx2 and ry1 <= y <= ry2)]
-if not free:
-    finish(1, "the result window covers the whole main window")
-xdo("mousemove", str(free[0][0]), str(free[0][1]), "click", "1")
+# Click "Solve" where weston put it: its layout place in the main window's client area, which
+# starts where the opaque part of the window does, under the title bar (both from weston's
+# scene). weston's X11 back end follows the pointer only once it has entered weston's window: it
+# comes in from the strip of the X screen that weston's 1000 x 740 leaves free.
+def solve_button():
+    area = re.search(r"top-level window 'Numbo 1'[^\n]*\n[^\n]*\n\s*\[opaque: \((-?\d+), "
+                     r"(-?\d+)\)", scene())
+    return int(area.group(1)) + (2400 + 1335 // 2) // 15, int(area.group(2)) + (2640 + 495 // 2) // 15
+
+
+def result_window():
+    (_, box), = [w for w in windows() if w[0] == "Incorrect"]
+    return box
+
+
+xdo("mousemove", "1010", "750")
+solve, (rx1, ry1, rx2, ry2) = solve_button(), result_window()
+if rx1 - 5 <= solve[0] <= rx2 + 5 and ry1 - 5 <= solve[1] <= ry2 + 5:
+    # weston put the result window over "Solve": drag it by its title bar below the button.
+    xdo("mousemove", str(rx1 + 60), str(ry1 + 15), "mousedown", "1")
+    xdo("mousemove", str(rx1 + 60), str(solve[1] + 60), "mouseup", "1")
+    wait_for(lambda: result_window()[1] > solve[1], 10,
+             lambda: "the result window was not dragged off 'Solve': %s" % windows())
+xdo("mousemove", str(solve[0]), str(solve[1]), "click", "1")
+wait_for(focus_is("Solve", "My answer is"), 10,
+         lambda: "no answer window after a click on 'Solve' at %s: %s" % (solve, seen()))
 # weston keeps a window over the window that owns it; a compositor that does not would bury it
 # here, and then only the next verdict can bring it back.
-print("after a click on the main window, top first:", [w[0] for w in windows()])
-
-# Solve again, clicked where it is (its layout place below the title bar), with the right answer.
-solve = (mx1 + 3 + (2400 + 1335 // 2) // 15, my1 + 30 + (2640 + 495 // 2) // 15)
-if rx1 - 60 <= solve[0] <= rx2 + 60 and ry1 - 30 <= solve[1] <= ry2 + 30:
-    # The result window lies on "Solve": drag it by its title bar out of the way first.
-    xdo("mousemove", str(rx1 + 60), str(ry1 + 20), "mousedown", "1")
-    for step in range(1, 11):
-        xdo("mousemove", str(rx1 + 60), str(ry1 + 20 + step * (my2 + 40 - ry1) // 10))
-    xdo("mouseup", "1")
-    (_, (mx1, my1, mx2, my2)), = [w for w in windows() if w[0] == "Numbo 1"]
-    solve = (mx1 + 3 + (2400 + 1335 // 2) // 15, my1 + 30 + (2640 + 495 // 2) // 15)
-# A click that only activates the main window may not reach the button: press it until the
-# answer window is there (pressing "Solve" again only brings that window forward).
-for attempt in range(4):
-    if attempt % 2:
-        keys("space")  # the main window's focus is still on "Solve"
-    else:
-        xdo("mousemove", str(solve[0] + 3 * attempt), str(solve[1]), "click", "1")
-    time.sleep(0.6)
-    if [w for w in windows() if w[0] == "Solve"]:
-        break
-if not [w for w in windows() if w[0] == "Solve"]:
-    # The clicks of this harness land by the compositor's window places, which weston picks at
-    # random; a miss is the harness's, not the program's, and the round is played again.
-    finish(3, "the clicks on 'Solve' did not reach it: %s" % windows())
-xdo("type", "2")
-keys("Tab", "space")
-top = wait_for(lambda: windows() and windows()[0][0] == "Correct" and windows(), 10,
-               "the result window that took the right answer is not on top: %s" % windows())
-blue = blue_pixels()
-if blue < 300:
-    finish(1, "'Your Correct!' is not seen on screen (%d blue pixels)" % blue)
+print("with the answer window open, top first:", [w[0] for w in windows()])
+keys("2", "Tab")
+wait_for(focus_is("Solve", "Solve It"), 10, seen)
+keys("space")
+top = wait_for(on_top("Correct"), 10,
+               lambda: "the result window that took the right answer is not on top: " + seen())
+blue = wait_for(lambda: blue_pixels() >= 300 and blue_pixels(), 10,
+                "'Your Correct!' is not seen on screen")
 finish(0, "a round on weston; the verdict came to the top of %s with %d blue pixels on screen"
-       % ([w[0] for w in top], blue))
+       % ([w[0] for w in windows()], blue))
