@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
@@ -7,6 +8,7 @@
 #include <QToolTip>
 #include <limits>
 
+#include "keyboard_layout.h"
 #include "speech.h"
 
 QColor colorFromBgr(uint32_t bgr) {
@@ -115,7 +117,21 @@ void TextBox::setTextByProgram(const QString& text) {
   setText(text);
 }
 
-void TextBox::markInvalid(const QString& reason) {
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  const QString before = text();
+  const bool kept = needsShift_;
+  // Known before the change handler judges the new text, so that its reason is this one.
+  needsShift_ = !shiftReason_.isEmpty() && digitNeedsShift(*event);
+  QLineEdit::keyPressEvent(event);
+  if (text() == before) {
+    needsShift_ = kept;  // nothing typed: the reason stands as it was
+  } else if (needsShift_) {
+    refuse(shiftReason_);  // at once, also in a box that is judged only later
+  }
+}
+
+void TextBox::markInvalid(const QString& given) {
+  const QString& reason = needsShift_ ? shiftReason_ : given;
   if (marked_ && toolTip() == reason) return;
   marked_ = true;
   QPalette p = palette();
@@ -158,6 +174,7 @@ void TextBox::refuse(const QString& reason) {
 }
 
 void TextBox::clearMark() {
+  needsShift_ = false;
   if (!marked_) return;
   hideReason();
   marked_ = false;

@@ -107,7 +107,12 @@ class TextBox final : public QLineEdit {
   void clearMark();
   [[nodiscard]] bool isMarked() const { return marked_; }
 
+  // The reason given in place of any other while the text holds what a number-row key gave
+  // without Shift on a layout whose digits need it ("Hold Shift to type digits ...").
+  void setShiftReason(const QString& reason) { shiftReason_ = reason; }
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -117,6 +122,8 @@ class TextBox final : public QLineEdit {
 
   std::function<void()> change_;
   QString name_;
+  QString shiftReason_;
+  bool needsShift_ = false;  // the last key typed into the text needed Shift for its digit
   bool programChange_ = false;
   bool marked_ = false;
 };

@@ -18,7 +18,7 @@ if [ -z "$root" ]; then
   trap 'remove_debian_root "$root"' EXIT
 fi
 if [ ! -x "$root/usr/bin/apt-get" ]; then
-  echo "== a fresh Debian $suite (debootstrap, minbase)"
+  echo "== a fresh Debian $suite (debootstrap, minbase), $(date +%T)"
   make_debian_root "$suite" "$root" ca-certificates
 else
   for fs in proc sys dev dev/pts dev/shm; do
@@ -30,5 +30,5 @@ fi
 rm -rf "$root/root/numbo" && mkdir -p "$root/root/numbo"
 git ls-files -z --cached --others --exclude-standard |
   tar --null --ignore-failed-read -T - -c -f - 2>/dev/null | tar -x -f - -C "$root/root/numbo"
-echo "== Debian $suite: the release build's suite (set up from nothing)"
+echo "== Debian $suite: the release build's suite (set up from nothing), $(date +%T)"
 in_debian_root "$root" /bin/bash -c 'cd /root/numbo && scripts/test.sh --release-only'

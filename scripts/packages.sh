@@ -2,7 +2,8 @@
 # (through sudo when not root) only the Debian packages that are not installed yet.
 
 # What building the program needs, for every script that builds it.
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev fonts-liberation2
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxkbcommon-x11-dev
+                fonts-liberation2
                 fonts-dejavu-core)
 
 install_missing() {

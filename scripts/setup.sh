@@ -12,7 +12,7 @@ if [ "$mode" = test ]; then
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
              desktop-file-utils appstream dpkg-dev file
              qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils
-             x11-utils imagemagick openbox weston qt6-wayland
+             x11-utils imagemagick openbox weston qt6-wayland python3-xlib
              orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
              debootstrap lintian binutils)
 fi

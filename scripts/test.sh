@@ -20,20 +20,20 @@ system=OFF
 cmake -S . -B build -DNUMBO_SYSTEM_TESTS=$system >/dev/null
 
 if [ "$mode" = all ]; then
-  echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
+  echo "== sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer), $(date +%T)"
   cmake --preset sanitize >/dev/null
   cmake --build build-sanitize --parallel
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
-  echo "== fuzz targets (libFuzzer)"
+  echo "== fuzz targets (libFuzzer), $(date +%T)"
   cmake --preset fuzz >/dev/null
   cmake --build build-fuzz --parallel
   ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs"
 fi
 
-echo "== release build"
+echo "== release build, $(date +%T)"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary
 
 if [ "$mode" = all ]; then

@@ -1,8 +1,10 @@
 """What the Python tests that play the real program share: a private Xvfb, processes ended by
-their PID, and the problem sentence the program gives a screen reader, worked out."""
+their PID, the problem sentence the program gives a screen reader, worked out, and the control
+that has the focus, from the accessibility tree."""
 import os
 import signal
 import subprocess
+import time
 
 
 class Processes:
@@ -41,3 +43,37 @@ def answer_of(sentence):
     for sign, number in zip(words[1::2], words[2::2]):
         total = total + int(number) if sign == "plus" else total - int(number)
     return total
+
+
+def wait_until(test, seconds):
+    """The first true value of test() within the time, else None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+def focused(pid):
+    """(window title, role, name, text) of the control of process pid that has the focus, as
+    the accessibility tree tells it, or None."""
+    import pyatspi
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application.get_process_id() != pid:
+            continue
+        for window in application:
+            if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
+                continue
+            stack = [window]
+            while stack:
+                node = stack.pop()
+                if node is None:
+                    continue
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    text = node.queryText().getText(0, -1) \
+                        if node.getRole() == pyatspi.ROLE_TEXT else None
+                    return window.name, node.getRoleName(), node.name, text
+                stack.extend(node)
+    return None

@@ -13,6 +13,7 @@ AnswerWindow::AnswerWindow() : Text1(nullptr) {
   buildWindow(*this, answer_window_layout::kWindow, answer_window_layout::kControls);
   if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Text1 = control<TextBox>(*this, "Text1");
+  Text1->setShiftReason(holdShiftForDigits());
   problemChanged(Numbo1().instance() ? Numbo1().instance()->spokenProblem() : QString());
   control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
   control<CommandButton>(*this, "Command2")->onClick([this] { Command2_Click(); });

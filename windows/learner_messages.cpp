@@ -15,3 +15,7 @@ QString baseTooLarge(int16_t base, int16_t type) {
       .arg(safe.lowest)
       .arg(safe.highest);
 }
+
+QString holdShiftForDigits() {
+  return QStringLiteral("Hold Shift to type digits on this keyboard.");
+}

@@ -9,3 +9,5 @@
 
 [[nodiscard]] QString wholeNumberNeeded(ConversionError error);
 [[nodiscard]] QString baseTooLarge(int16_t base, int16_t type);
+// A number-row key pressed without Shift on a layout whose digits need it.
+[[nodiscard]] QString holdShiftForDigits();

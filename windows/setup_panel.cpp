@@ -30,6 +30,7 @@ SetupPanel::SetupPanel(MainWindow& window)
   Check7->onClick([this] { Check7_Click(); });
   Text1->onChange([this] { Text1_Change(); });
   Text1->setName(QStringLiteral("Custom base"));
+  Text1->setShiftReason(holdShiftForDigits());
   // A screen reader says these with the box: its caption alone is only a number.
   Check4->setAccessibleDescription(QStringLiteral("numbers from 1 to 9"));
   Check5->setAccessibleDescription(QStringLiteral("numbers from 1 to 15"));
