@@ -193,7 +193,8 @@ try:
 
     step("the result window closed with its button")
     keys("space")
-    hears("Numbo 1", "Solve", problem())
+    # Orca names the window again only when its activation reaches it before the focus does.
+    hears("Solve", problem())
     shows("Solve", problem())
 
     step("a right answer")
