@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QStringList>
 #include <QToolTip>
 
@@ -45,6 +47,12 @@ void startRuntime() {
   }
   QApplication::setFont(defaultControlFont());
   QToolTip::setPalette(programPalette());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // The program is drawn light on every desktop. From Qt 6.8 a style also asks the colour
+  // scheme, and on a dark desktop it draws outlines for dark faces (an unchecked box's outline
+  // all but vanished on the light face): the program's scheme is light too.
+  QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
   installAccessibleRoles();
   // A refusal's reason appears at once beside its box, not faded or scrolled in.
   QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);

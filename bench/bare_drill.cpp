@@ -1,0 +1,162 @@
+// The floor for input-to-frame: the same three windows and the same actions as Numbo's, written
+// as plain Qt Widgets with no runtime of ours, in the same tab order, so that one key script
+// drives both (bench/input_frames.py). Numbers are drawn from 1 to 9, or from 1 to the custom
+// base once "Cust." is ticked (the script types 1, so that the right answer is 2).
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+int draw(int base) {
+  return 1 + QRandomGenerator::global()->bounded(base < 1 ? 1 : base);
+}
+
+class Main : public QWidget {
+ public:
+  Main() {
+    setWindowTitle(QStringLiteral("Bare 1"));
+    setGeometry(120, 107, 412, 229);
+    for (int k = 0; k < 3; ++k) {
+      auto* frame = new QGroupBox(QStringLiteral("Type %1").arg(k + 1), this);
+      frame->setGeometry(8, 8, 136, 210);
+      for (int row = 0; row < 2 + (k > 0 ? 1 : 0) + (k == 1 ? 1 : 0); ++row) {
+        auto* number = new QLabel(frame);
+        number->setGeometry(60, 30 + 30 * row, 40, 24);
+        numbers_[k].push_back(number);
+      }
+      frames_[k] = frame;
+    }
+    const char* captions[] = {"Addition ", "Multi Row Addition", "Addition / Subtraction Mix"};
+    for (int k = 0; k < 3; ++k) {
+      types_[k] = new QCheckBox(QString::fromLatin1(captions[k]), this);
+      types_[k]->setGeometry(168, 20 + 23 * k, 200, 20);
+      connect(types_[k], &QCheckBox::clicked, this, [this, k] { selectType(k); });
+    }
+    auto* thirty = baseBox("30", 280, 30);
+    custom_ = new QLineEdit(QStringLiteral("1234"), this);
+    custom_->setGeometry(360, 120, 45, 20);
+    custom_->hide();
+    connect(custom_, &QLineEdit::textEdited, this, [this] { newProblem(); });
+    auto* cust = baseBox("Cust.", 305, 0);
+    connect(cust, &QCheckBox::toggled, custom_, &QWidget::setVisible);
+    auto* solve = new QPushButton(QStringLiteral("Solve"), this);
+    solve->setGeometry(160, 176, 89, 33);
+    connect(solve, &QPushButton::clicked, this, [this] { openAnswer(); });
+    auto* next = new QPushButton(QStringLiteral("New Problem"), this);
+    next->setGeometry(264, 176, 137, 33);
+    connect(next, &QPushButton::clicked, this, [this] { newProblem(); });
+    baseBox("15", 232, 15);
+    baseBox("9", 200, 9);
+    (void)thirty;
+    types_[0]->setChecked(true);
+    selectType(0);
+    types_[0]->setFocus();
+  }
+
+  int answer() const { return answer_; }
+
+ private:
+  QCheckBox* baseBox(const char* caption, int left, int base) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), this);
+    box->setGeometry(left, 120, 50, 20);
+    connect(box, &QCheckBox::clicked, this, [this, box, base] {
+      base_ = box->isChecked() ? base : 9;
+      newProblem();
+    });
+    return box;
+  }
+
+  void selectType(int type) {
+    for (int k = 0; k < 3; ++k) {
+      types_[k]->setChecked(k == type);
+      frames_[k]->setVisible(k == type);
+    }
+    type_ = type;
+    newProblem();
+  }
+
+  void newProblem() {
+    const int base = base_ == 0 ? custom_->text().toInt() : base_;
+    answer_ = 0;
+    for (QLabel* number : numbers_[type_]) {
+      const int n = draw(base);
+      answer_ += n;
+      number->setText(QString::number(n));
+    }
+  }
+
+  void openAnswer();
+
+  std::array<QGroupBox*, 3> frames_{};
+  std::array<std::vector<QLabel*>, 3> numbers_;
+  std::array<QCheckBox*, 3> types_{};
+  QLineEdit* custom_ = nullptr;
+  int base_ = 9;
+  int type_ = 0;
+  int answer_ = 0;
+};
+
+std::unique_ptr<QWidget> answerWindow;
+std::unique_ptr<QWidget> resultWindow;
+
+void showResult(bool right) {
+  resultWindow = std::make_unique<QWidget>();
+  resultWindow->setWindowTitle(right ? QStringLiteral("Correct") : QStringLiteral("Incorrect"));
+  resultWindow->setGeometry(164, 165, 316, 115);
+  auto* verdict = new QLabel(right ? QStringLiteral("Your Correct!")
+                                   : QStringLiteral("Sorry Try Again!"),
+                             resultWindow.get());
+  verdict->setStyleSheet(right ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+  verdict->setFont(QFont(QStringLiteral("Liberation Sans"), 24, QFont::Bold));
+  verdict->setGeometry(20, 20, 280, 40);
+  auto* done = new QPushButton(QStringLiteral("Click Me To Continue"), resultWindow.get());
+  done->setGeometry(16, 72, 281, 33);
+  QObject::connect(done, &QPushButton::clicked, [] { resultWindow.release()->deleteLater(); });
+  resultWindow->show();
+  resultWindow->activateWindow();
+  done->setFocus();
+}
+
+void Main::openAnswer() {
+  if (answerWindow) return;
+  answerWindow = std::make_unique<QWidget>();
+  answerWindow->setWindowTitle(QStringLiteral("Bare 2"));
+  answerWindow->setGeometry(200, 140, 329, 100);
+  auto* label = new QLabel(QStringLiteral("My answer is"), answerWindow.get());
+  label->setGeometry(10, 10, 120, 20);
+  auto* box = new QLineEdit(answerWindow.get());
+  box->setGeometry(140, 10, 100, 24);
+  auto* solveIt = new QPushButton(QStringLiteral("Solve It"), answerWindow.get());
+  solveIt->setGeometry(10, 50, 120, 33);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), answerWindow.get());
+  cancel->setGeometry(150, 50, 120, 33);
+  connect(solveIt, &QPushButton::clicked, this, [this, box] {
+    const bool right = box->text().toInt() == answer_;
+    if (right) newProblem();
+    answerWindow.release()->deleteLater();
+    showResult(right);  // after the next problem is drawn, as in Numbo
+  });
+  connect(cancel, &QPushButton::clicked, [] { answerWindow.release()->deleteLater(); });
+  answerWindow->show();
+  answerWindow->activateWindow();
+  box->setFocus();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Main window;
+  window.show();
+  return QApplication::exec();
+}
