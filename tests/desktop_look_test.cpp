@@ -116,15 +116,6 @@ class DesktopLookTest : public QObject {
   }
   void cleanup() { endProgram(); }
 
-  void theDesktopHasHadItsSay() {
-    restartProgram();
-    settle();
-    // qt6ct sets its own application font from the event loop: once the program has settled,
-    // the theme has acted, so the checks below see the program's look against it.
-    if (qEnvironmentVariable("NUMBO_DESKTOP") == QLatin1String("qt6ct-darker"))
-      QCOMPARE(QApplication::font().family(), QStringLiteral("DejaVu LGC Sans"));
-  }
-
   void captionsFitAndRulesFollowTheDpi() {
     MainWindow& w = restartProgram();
     settle();

@@ -165,7 +165,20 @@ if rx1 - 5 <= solve[0] <= rx2 + 5 and ry1 - 5 <= solve[1] <= ry2 + 5:
     xdo("mousemove", str(rx1 + 60), str(solve[1] + 60), "mouseup", "1")
     wait_for(lambda: result_window()[1] > solve[1], 10,
              lambda: "the result window was not dragged off 'Solve': %s" % windows())
-xdo("mousemove", str(solve[0]), str(solve[1]), "click", "1")
+xdo("mousemove", str(solve[0]), str(solve[1]))
+
+
+def pointer_over_program():
+    """The pointer is over the program once weston shows the program's own cursor there."""
+    for pid, x, y in re.findall(r"role wl_pointer-cursor, PID (\d+),[^\n]*\n\s*position: "
+                                r"\((-?\d+), (-?\d+)\)", scene()):
+        if int(pid) == app.pid and abs(int(x) - solve[0]) < 40 and abs(int(y) - solve[1]) < 40:
+            return True
+    return False
+
+
+wait_for(pointer_over_program, 10, lambda: "the pointer did not reach the program: " + scene())
+xdo("click", "1")
 wait_for(focus_is("Solve", "My answer is"), 10,
          lambda: "no answer window after a click on 'Solve' at %s: %s" % (solve, seen()))
 # weston keeps a window over the window that owns it; a compositor that does not would bury it
