@@ -113,9 +113,9 @@ void showResult(bool right) {
   resultWindow = std::make_unique<QWidget>();
   resultWindow->setWindowTitle(right ? QStringLiteral("Correct") : QStringLiteral("Incorrect"));
   resultWindow->setGeometry(164, 165, 316, 115);
-  auto* verdict = new QLabel(right ? QStringLiteral("Your Correct!")
-                                   : QStringLiteral("Sorry Try Again!"),
-                             resultWindow.get());
+  auto* verdict =
+      new QLabel(right ? QStringLiteral("Your Correct!") : QStringLiteral("Sorry Try Again!"),
+                 resultWindow.get());
   verdict->setStyleSheet(right ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
   verdict->setFont(QFont(QStringLiteral("Liberation Sans"), 24, QFont::Bold));
   verdict->setGeometry(20, 20, 280, 40);

@@ -58,8 +58,7 @@ struct Probe {
         } else if (type == XCB_DESTROY_NOTIFY) {
           destroyed = true;
         } else if (type == damageEvent) {
-          const xcb_damage_damage_t d =
-              reinterpret_cast<xcb_damage_notify_event_t*>(event)->damage;
+          const xcb_damage_damage_t d = reinterpret_cast<xcb_damage_notify_event_t*>(event)->damage;
           xcb_damage_subtract(c, d, XCB_NONE, XCB_NONE);
           if (wanted == Wanted::AnyFrame ||
               (wanted == Wanted::NewWindow &&
@@ -163,8 +162,7 @@ int main() {
                                              : Wanted::AnyFrame;
     if ((verb == "key" || verb == "release" || verb == "opens" || verb == "closes") &&
         codes.size() == 1) {
-      std::printf("%.3f\n",
-                  probe.measure(static_cast<uint8_t>(codes[0]), verb != "key", wanted));
+      std::printf("%.3f\n", probe.measure(static_cast<uint8_t>(codes[0]), verb != "key", wanted));
     } else if (verb == "keys") {
       for (int code : codes) {
         probe.send(static_cast<uint8_t>(code));

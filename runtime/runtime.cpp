@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QStringList>
+#include <QStyleHints>
 #include <QToolTip>
 
 #include "speech.h"
