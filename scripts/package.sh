@@ -17,11 +17,15 @@ deb=$(ls build-package/numbo_*.deb)
 # lintian refuses nothing when run as root, but says so; only its findings matter here.
 lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
 lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "lintian found problems in $deb" >&2; exit 1; }
-dpkg-deb -c "$deb" | grep -q ' ./usr/share/doc/numbo/copyright$' || { echo "no copyright file" >&2; exit 1; }
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
+# The listing is read whole: grep -q stops at the first match, and under pipefail dpkg-deb's
+# broken pipe would fail the check now and then.
+dpkg-deb -c "$deb" >"$unpacked.list"
+grep -q ' ./usr/share/doc/numbo/copyright$' "$unpacked.list" || { echo "no copyright file" >&2; exit 1; }
+rm -f "$unpacked.list"
 dpkg-deb -x "$deb" "$unpacked"
-if readelf -d "$unpacked/usr/bin/numbo" | grep -qE 'RPATH|RUNPATH'; then
+if readelf -d "$unpacked/usr/bin/numbo" | grep -E 'RPATH|RUNPATH' >/dev/null; then
   echo "the packaged program carries a RUNPATH" >&2
   exit 1
 fi
