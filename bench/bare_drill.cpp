@@ -1,6 +1,7 @@
 // The floor for input-to-frame: the same three windows and the same actions as Numbo's, written
-// as plain Qt Widgets with no runtime of ours, in the same tab order, so that one key script
-// drives both (bench/input_frames.py). Numbers are drawn from 1 to 9, or from 1 to the custom
+// as plain Qt Widgets with no runtime of ours, in the same tab order and in the same fonts (the
+// numbers bold at 13.5 points, the buttons bold at 12, the rest at 8), so that one key script
+// drives both and they draw the same text (bench/input_frames.py). Numbers are drawn from 1 to 9, or from 1 to the custom
 // base once "Cust." is ticked (the script types 1, so that the right answer is 2).
 
 #include <QApplication>
@@ -31,6 +32,12 @@ class Main : public QWidget {
       frame->setGeometry(8, 8, 136, 210);
       for (int row = 0; row < 2 + (k > 0 ? 1 : 0) + (k == 1 ? 1 : 0); ++row) {
         auto* number = new QLabel(frame);
+        number->setFont([] {
+          QFont f(QStringLiteral("Liberation Sans"));
+          f.setPointSizeF(13.5);
+          f.setBold(true);
+          return f;
+        }());
         number->setGeometry(60, 30 + 30 * row, 40, 24);
         numbers_[k].push_back(number);
       }
@@ -49,10 +56,13 @@ class Main : public QWidget {
     connect(custom_, &QLineEdit::textEdited, this, [this] { newProblem(); });
     auto* cust = baseBox("Cust.", 305, 0);
     connect(cust, &QCheckBox::toggled, custom_, &QWidget::setVisible);
+    const QFont buttonFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold);
     auto* solve = new QPushButton(QStringLiteral("Solve"), this);
+    solve->setFont(buttonFont);
     solve->setGeometry(160, 176, 89, 33);
     connect(solve, &QPushButton::clicked, this, [this] { openAnswer(); });
     auto* next = new QPushButton(QStringLiteral("New Problem"), this);
+    next->setFont(buttonFont);
     next->setGeometry(264, 176, 137, 33);
     connect(next, &QPushButton::clicked, this, [this] { newProblem(); });
     baseBox("15", 232, 15);
@@ -120,6 +130,7 @@ void showResult(bool right) {
   verdict->setFont(QFont(QStringLiteral("Liberation Sans"), 24, QFont::Bold));
   verdict->setGeometry(20, 20, 280, 40);
   auto* done = new QPushButton(QStringLiteral("Click Me To Continue"), resultWindow.get());
+  done->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
   done->setGeometry(16, 72, 281, 33);
   QObject::connect(done, &QPushButton::clicked, [] { resultWindow.release()->deleteLater(); });
   resultWindow->show();
@@ -139,6 +150,9 @@ void Main::openAnswer() {
   auto* solveIt = new QPushButton(QStringLiteral("Solve It"), answerWindow.get());
   solveIt->setGeometry(10, 50, 120, 33);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), answerWindow.get());
+  for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(solveIt),
+                           static_cast<QWidget*>(cancel)})
+    control->setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
   cancel->setGeometry(150, 50, 120, 33);
   connect(solveIt, &QPushButton::clicked, this, [this, box] {
     const bool right = box->text().toInt() == answer_;
@@ -156,6 +170,7 @@ void Main::openAnswer() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
   Main window;
   window.show();
   return QApplication::exec();

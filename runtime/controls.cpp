@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
@@ -140,6 +141,14 @@ void TextBox::markInvalid(const QString& given) {
   setPalette(p);
   setToolTip(reason);
   setAccessibleName(withReason(name_));
+  toolTipChanged();
+}
+
+void TextBox::toolTipChanged() {
+  // A screen reader takes the tooltip for the box's description; Qt tells it of a new tooltip
+  // only through this event (Orca 48 kept a cleared reason on the braille line without it).
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 QString TextBox::withReason(const QString& name) const {
@@ -181,6 +190,7 @@ void TextBox::clearMark() {
   setPalette(QPalette());
   setToolTip(QString());
   setAccessibleName(name_);
+  toolTipChanged();
 }
 
 void TextBox::showEvent(QShowEvent* event) {

@@ -118,6 +118,7 @@ class TextBox final : public QLineEdit {
 
  private:
   void hideReason();
+  void toolTipChanged();
   [[nodiscard]] QString withReason(const QString& name) const;
 
   std::function<void()> change_;
