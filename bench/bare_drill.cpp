@@ -1,8 +1,9 @@
 // The floor for input-to-frame: the same three windows and the same actions as Numbo's, written
 // as plain Qt Widgets with no runtime of ours, in the same tab order and in the same fonts (the
 // numbers bold at 13.5 points, the buttons bold at 12, the rest at 8), so that one key script
-// drives both and they draw the same text (bench/input_frames.py). Numbers are drawn from 1 to 9, or from 1 to the custom
-// base once "Cust." is ticked (the script types 1, so that the right answer is 2).
+// drives both and they draw the same text (bench/input_frames.py). Numbers are drawn from 1 to 9,
+// or from 1 to the custom base once "Cust." is ticked (the script types 1, so that the right answer
+// is 2).
 
 #include <QApplication>
 #include <QCheckBox>
