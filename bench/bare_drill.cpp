@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QWidget>
@@ -28,20 +29,30 @@ class Main : public QWidget {
   Main() {
     setWindowTitle(QStringLiteral("Bare 1"));
     setGeometry(120, 107, 412, 229);
+    QFont problemFont(QStringLiteral("Liberation Sans"));
+    problemFont.setPointSizeF(13.5);
+    problemFont.setBold(true);
+    // Each frame as Numbo's: its numbers, its signs, a rule under them and "????" below.
     for (int k = 0; k < 3; ++k) {
       auto* frame = new QGroupBox(QStringLiteral("Type %1").arg(k + 1), this);
       frame->setGeometry(8, 8, 136, 210);
-      for (int row = 0; row < 2 + (k > 0 ? 1 : 0) + (k == 1 ? 1 : 0); ++row) {
-        auto* number = new QLabel(frame);
-        number->setFont([] {
-          QFont f(QStringLiteral("Liberation Sans"));
-          f.setPointSizeF(13.5);
-          f.setBold(true);
-          return f;
-        }());
-        number->setGeometry(60, 30 + 30 * row, 40, 24);
-        numbers_[k].push_back(number);
-      }
+      const int rows = k == 1 ? 4 : k == 2 ? 3 : 2;
+      const auto label = [&](const QString& text, int left, int top) {
+        auto* shown = new QLabel(text, frame);
+        shown->setFont(problemFont);
+        shown->setGeometry(left, top, 60, 24);
+        return shown;
+      };
+      for (int row = 0; row < rows; ++row) numbers_[k].push_back(label({}, 60, 30 + 28 * row));
+      for (int sign = 0; sign < (k == 2 ? 2 : 1); ++sign)
+        label(QStringLiteral("+"), 10, 58 + 28 * sign);
+      auto* rule = new QWidget(frame);
+      rule->setGeometry(16, 36 + 28 * rows, 96, 4);
+      rule->setAutoFillBackground(true);
+      QPalette black = rule->palette();
+      black.setColor(QPalette::Window, Qt::black);
+      rule->setPalette(black);
+      label(QStringLiteral("????"), 50, 44 + 28 * rows);
       frames_[k] = frame;
     }
     const char* captions[] = {"Addition ", "Multi Row Addition", "Addition / Subtraction Mix"};
@@ -67,7 +78,7 @@ class Main : public QWidget {
     next->setGeometry(264, 176, 137, 33);
     connect(next, &QPushButton::clicked, this, [this] { newProblem(); });
     baseBox("15", 232, 15);
-    baseBox("9", 200, 9);
+    baseBox("9", 200, 9)->setChecked(true);  // as in Numbo, numbers up to 9 at the start
     (void)thirty;
     types_[0]->setChecked(true);
     selectType(0);
@@ -81,9 +92,14 @@ class Main : public QWidget {
     auto* box = new QCheckBox(QString::fromLatin1(caption), this);
     box->setGeometry(left, 120, 50, 20);
     connect(box, &QCheckBox::clicked, this, [this, box, base] {
+      // One base box at a time, as in Numbo: the others are cleared.
+      if (box->isChecked())
+        for (QCheckBox* other : bases_)
+          if (other != box) other->setChecked(false);
       base_ = box->isChecked() ? base : 9;
       newProblem();
     });
+    bases_.push_back(box);
     return box;
   }
 
@@ -112,6 +128,7 @@ class Main : public QWidget {
   std::array<std::vector<QLabel*>, 3> numbers_;
   std::array<QCheckBox*, 3> types_{};
   QLineEdit* custom_ = nullptr;
+  std::vector<QCheckBox*> bases_;
   int base_ = 9;
   int type_ = 0;
   int answer_ = 0;

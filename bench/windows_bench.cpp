@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +44,22 @@ void newProblemClickAndRepaint(benchmark::State& state) {
   unloadAllForms();
 }
 BENCHMARK(newProblemClickAndRepaint)->Unit(benchmark::kMicrosecond);
+
+void typeBoxClickAndRepaint(benchmark::State& state) {
+  Module1 = PracticeState{};
+  MainWindow& main = Numbo1().load();
+  auto* single = control<QCheckBox>(main, "Check1");
+  auto* rows = control<QCheckBox>(main, "Check2");
+  (void)main.grab();
+  bool four = false;
+  for (auto _ : state) {
+    four = !four;
+    QTest::mouseClick(four ? rows : single, Qt::LeftButton, {}, QPoint(6, 8));
+    benchmark::DoNotOptimize(main.grab());
+  }
+  unloadAllForms();
+}
+BENCHMARK(typeBoxClickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 void solveItToVerdictShown(benchmark::State& state) {
   Module1 = PracticeState{};
