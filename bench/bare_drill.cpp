@@ -55,15 +55,18 @@ class Main : public QWidget {
       label(QStringLiteral("????"), 50, 44 + 28 * rows);
       frames_[k] = frame;
     }
+    // The boxes lie in a frame of their own, as Numbo's "Problem Setup".
+    setup_ = new QGroupBox(QStringLiteral("Problem Setup"), this);
+    setup_->setGeometry(160, 8, 233, 153);
     const char* captions[] = {"Addition ", "Multi Row Addition", "Addition / Subtraction Mix"};
     for (int k = 0; k < 3; ++k) {
-      types_[k] = new QCheckBox(QString::fromLatin1(captions[k]), this);
-      types_[k]->setGeometry(168, 20 + 23 * k, 200, 20);
+      types_[k] = new QCheckBox(QString::fromLatin1(captions[k]), setup_);
+      types_[k]->setGeometry(8, 20 + 23 * k, 200, 20);
       connect(types_[k], &QCheckBox::clicked, this, [this, k] { selectType(k); });
     }
     auto* thirty = baseBox("30", 280, 30);
-    custom_ = new QLineEdit(QStringLiteral("1234"), this);
-    custom_->setGeometry(360, 120, 45, 20);
+    custom_ = new QLineEdit(QStringLiteral("1234"), setup_);
+    custom_->setGeometry(192, 96, 33, 19);
     custom_->hide();
     connect(custom_, &QLineEdit::textEdited, this, [this] { newProblem(); });
     auto* cust = baseBox("Cust.", 305, 0);
@@ -89,8 +92,8 @@ class Main : public QWidget {
 
  private:
   QCheckBox* baseBox(const char* caption, int left, int base) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), this);
-    box->setGeometry(left, 120, 50, 20);
+    auto* box = new QCheckBox(QString::fromLatin1(caption), setup_);
+    box->setGeometry(left - 160, 96, 50, 17);
     connect(box, &QCheckBox::clicked, this, [this, box, base] {
       // One base box at a time, as in Numbo: the others are cleared.
       if (box->isChecked())
@@ -127,6 +130,7 @@ class Main : public QWidget {
   std::array<QGroupBox*, 3> frames_{};
   std::array<std::vector<QLabel*>, 3> numbers_;
   std::array<QCheckBox*, 3> types_{};
+  QGroupBox* setup_ = nullptr;
   QLineEdit* custom_ = nullptr;
   std::vector<QCheckBox*> bases_;
   int base_ = 9;

@@ -2,14 +2,15 @@
 # Installs what is missing, builds Numbo and the benchmarks in Release, and runs them: start-up
 # against the floor program (on a private Xvfb) in both start modes, back to back and after
 # 100 ms of idle, each with a small font set and with the machine's own fonts; memory over 1,000
-# "New Problem" clicks; and the micro-benchmarks.
+# "New Problem" clicks; input to frame for eight actions of a round, against a bare Qt program
+# doing the same; and the micro-benchmarks.
 # Usage: scripts/bench.sh [PAIRS]    (PAIRS per start mode and font set, 150 unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-150}
 . scripts/packages.sh
 install_missing "${build_packages[@]}" xvfb xauth libbenchmark-dev libxcb1-dev \
-  libxcb-damage0-dev python3
+  libxcb-damage0-dev libxcb-xtest0-dev python3 openbox xdotool
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
   -DNUMBO_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --parallel >/dev/null
@@ -20,6 +21,8 @@ for fonts in --small-fonts ""; do
     /usr/bin/python3 bench/startup_compare.py build-bench --pairs "$pairs" --idle "$idle" $fonts
   done
 done
+echo "== input to frame, numbo against a bare Qt program doing the same"
+/usr/bin/python3 bench/input_frames.py build-bench --sessions 10
 echo "== memory"
 DBUS_SESSION_BUS_ADDRESS=disabled: build-bench/bench/click_memory
 echo "== engine"
