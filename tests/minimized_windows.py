@@ -8,7 +8,7 @@ meets it, with key presses only:
 Usage: minimized_windows.py NUMBO"""
 import os, subprocess, sys, tempfile, time
 
-from harness import Processes
+from harness import Processes, wait_until
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -29,14 +29,7 @@ def run(*args):
 
 
 def until(test, timeout=10):
-    """The first true value of test() within the timeout, else None."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
+    return wait_until(test, timeout)
 
 
 def window(title, timeout=10):

@@ -10,9 +10,7 @@ The round is played once; a failure says what was seen.
 Usage: wayland_round.py NUMBO"""
 import os, re, subprocess, sys, tempfile, time
 
-import pyatspi
-
-from harness import Processes
+from harness import Processes, focused as harness_focused
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -70,30 +68,8 @@ wait_for(lambda: "Output 0" in scene(), 20, "weston did not start")
 app = procs.start([numbo], env=client)
 
 
-def program():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.get_process_id() == app.pid:
-            return application
-    return None
-
-
 def focused():
-    """(window title, role, name, text) of the control that has the focus, or None."""
-    application = program()
-    for window in application or []:
-        if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
-            continue
-        stack = [window]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                text = node.queryText().getText(0, -1) if node.getRole() == pyatspi.ROLE_TEXT \
-                    else None
-                return window.name, node.getRoleName(), node.name, text
-            stack.extend(node)
-    return None
+    return harness_focused(app.pid)
 
 
 def focus_is(window, name=None, text=None):
