@@ -4,8 +4,8 @@
 # there, and with no platform plugin at all, it says in one line that it needs a graphical
 # desktop and ends with status 1. On a private X server its main window "Numbo 1" is mapped
 # with the layout's client size, also when Wayland is asked for and only X11 is there, and in
-# desktop sessions whose platform theme (GTK's) starts fontconfig itself while Qt starts; and
-# once it has started, none of its threads is left confined to the one CPU Qt started on.
+# desktop sessions whose platform theme (GTK's) starts fontconfig itself while the program's
+# helper thread does too.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
