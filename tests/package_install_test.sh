@@ -8,11 +8,15 @@
 set -u
 source=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
-[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"  # debootstrap and chroot
-
-deb=$("$source/scripts/package.sh" | tail -n 1)
-[ -f "$source/$deb" ] || fail "scripts/package.sh built no package"
-deb=$source/$deb
+# The package is built as whoever runs the test, so that its build tree stays theirs; only what
+# follows (debootstrap, chroot) runs as root, through sudo. Usage: package_install_test.sh [DEB]
+deb=${1:-}
+if [ -z "$deb" ]; then
+  deb=$("$source/scripts/package.sh" | tail -n 1)
+  [ -f "$source/$deb" ] || fail "scripts/package.sh built no package"
+  deb=$source/$deb
+fi
+[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$deb"
 
 . "$source/scripts/debian_root.sh"
 suite=$(debian_suite)
