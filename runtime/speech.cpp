@@ -62,7 +62,3 @@ void Announcer::say(const QString& text) {
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
-
-QString Announcer::text() const {
-  return words_->text();
-}

@@ -28,7 +28,6 @@ class Announcer final : public QWidget {
   explicit Announcer(QWidget& window);
   // Says the text now; nothing while the window is hidden.
   void say(const QString& text);
-  [[nodiscard]] QString text() const;
 
  private:
   QLabel* words_;

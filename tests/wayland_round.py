@@ -8,9 +8,9 @@ Every wait is for a condition: where weston put the windows (its scene graph), a
 has the focus and what it holds (the program's accessibility tree; run by run_on_atspi_bus.sh).
 The round is played once; a failure says what was seen.
 Usage: wayland_round.py NUMBO"""
-import os, re, subprocess, sys, tempfile, time
+import os, re, subprocess, sys, tempfile
 
-from harness import Processes, focused as harness_focused
+from harness import Processes, focused as harness_focused, wait_until
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -23,13 +23,11 @@ def finish(code, why):
 
 
 def wait_for(test, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.05)
-    finish(1, what() if callable(what) else what)
+    """The first true value of test(), or the round fails saying what was awaited."""
+    value = wait_until(test, seconds)
+    if not value:
+        finish(1, what() if callable(what) else what)
+    return value
 
 
 runtime = tempfile.mkdtemp(prefix="numbo-wayland-")

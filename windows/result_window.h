@@ -11,13 +11,11 @@ class ResultWindow final : public Form {
 
   void Form_Load() override { takeVerdict(); }
 
+ private:
   // Judges UserAnswer against Answer; after a right answer the main window draws the next
   // problem before this returns.
   void takeVerdict();
-
- private:
   void Command1_Click();
-  void announce();
 
   Label* Label1;
   CommandButton* button_;
