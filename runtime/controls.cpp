@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QToolTip>
 #include <limits>
@@ -105,6 +107,12 @@ void CheckBox::setValue(int value) {
   setChecked(value != 0);
 }
 
+QRect CheckBox::clickArea() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, this);
+}
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
   // textChanged, not textEdited: an assistive technology sets the text through setText.
@@ -129,6 +137,33 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   } else if (needsShift_) {
     refuse(shiftReason_);  // at once, also in a box that is judged only later
   }
+}
+
+QRect TextBox::characterBox(int offset) {
+  const QString shown = displayText();
+  if (offset < 0 || offset >= shown.size()) return {};
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect area = style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                         .marginsRemoved(textMargins());
+  const QFontMetrics metrics = fontMetrics();
+  // Where the text begins, however far the box has scrolled it: a click puts the cursor after
+  // the first character from the middle of that character on.
+  const int width = metrics.horizontalAdvance(shown);
+  int low = area.left() - width - 1;
+  int high = area.right() + width + 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (cursorPositionAt(QPoint(middle, area.center().y())) >= 1) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  const int begin = low - metrics.horizontalAdvance(shown.left(1)) / 2;
+  return {begin + metrics.horizontalAdvance(shown.left(offset)), area.top(),
+          metrics.horizontalAdvance(shown.mid(offset, 1)), area.height()};
 }
 
 void TextBox::markInvalid(const QString& given) {

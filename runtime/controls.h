@@ -78,6 +78,8 @@ class CheckBox final : public QCheckBox {
   // The program's own change: raises no click. Setting the value it holds changes nothing.
   void setValue(int value);
   void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+  // Where a click ticks the box, in its own coordinates: the indicator and the caption.
+  [[nodiscard]] QRect clickArea() const;
 
  private:
   std::function<void()> click_;
@@ -110,6 +112,9 @@ class TextBox final : public QLineEdit {
   // The reason given in place of any other while the text holds what a number-row key gave
   // without Shift on a layout whose digits need it ("Hold Shift to type digits ...").
   void setShiftReason(const QString& reason) { shiftReason_ = reason; }
+
+  // Where the character at offset is drawn, in the box's coordinates; empty past the text.
+  [[nodiscard]] QRect characterBox(int offset);  // not const: QLineEdit::cursorPositionAt is not
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

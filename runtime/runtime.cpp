@@ -7,7 +7,7 @@
 #include <QStyleHints>
 #include <QToolTip>
 
-#include "speech.h"
+#include "accessibility.h"
 
 namespace {
 QString layoutFace = QStringLiteral("MS Sans Serif");
@@ -53,7 +53,7 @@ void startRuntime() {
   // all but vanished on the light face): the program's scheme is light too.
   QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
 #endif
-  installAccessibleRoles();
+  installAccessibleInterfaces();
   // A refusal's reason appears at once beside its box, not faded or scrolled in.
   QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);

@@ -1,39 +1,11 @@
 #include "speech.h"
 
-#include <QAccessibleWidget>
-#include <QLabel>
 #include <QPalette>
-#include <QVariant>
 
-namespace {
+#include "accessibility.h"
+#include "controls.h"
 
-const char* const kRoleProperty = "numboAccessibleRole";
-
-QAccessibleInterface* withOwnRole(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget) return nullptr;
-  const QVariant role = widget->property(kRoleProperty);
-  if (!role.isValid()) return nullptr;  // Qt's own interface
-  return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
-}
-
-}  // namespace
-
-void installAccessibleRoles() {
-  QAccessible::installFactory(withOwnRole);
-}
-
-void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
-  widget.setProperty(kRoleProperty, static_cast<int>(role));
-  // Qt makes a widget's interface when it is first asked for, and keeps it. One made before the
-  // role was set (while the widget was being built) is dropped, so the next comes from the
-  // factory above.
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
-  if (made && made->role() != role)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
-
-Announcer::Announcer(QWidget& window) : QWidget(&window), words_(new QLabel(this)) {
+Announcer::Announcer(QWidget& window) : QWidget(&window), words_(new Label(this, false, false)) {
   setObjectName(QStringLiteral("announcer"));
   setAccessibleRole(*this, QAccessible::Notification);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,24 +1,16 @@
 #pragma once
 
-// What a screen reader speaks and a braille display shows besides the focused control: roles for
-// windows that must be read when they come up, and an announcer for news that happens away from
-// the focus (a new problem, a refused text). Qt 6.4 has no announcement call, and a screen reader
-// speaks neither a label's new text nor a description that changes; Orca 43 and 48 both speak
-// an object of the notification role that becomes showing, wherever the focus is, and braille
-// the text of its label.
+// What a screen reader speaks and a braille display shows besides the focused control: an
+// announcer for news that happens away from the focus (a new problem, a refused text). Qt 6.4 has
+// no announcement call, and a screen reader speaks neither a label's new text nor a description
+// that changes; Orca 43 and 48 both speak an object of the notification role that becomes showing,
+// wherever the focus is, and braille the text of its label.
 
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
 
-class QLabel;
-
-// Lets Qt give the widgets below their own accessible roles. After the QApplication exists.
-void installAccessibleRoles();
-
-// The role a screen reader is told for this widget, in place of Qt's own ("client" for a plain
-// window).
-void setAccessibleRole(QWidget& widget, QAccessible::Role role);
+class Label;
 
 // A notification a screen reader reads out at once. It takes no room and draws nothing.
 class Announcer final : public QWidget {
@@ -30,5 +22,5 @@ class Announcer final : public QWidget {
   void say(const QString& text);
 
  private:
-  QLabel* words_;
+  Label* words_;
 };

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cstring>
 #include <vector>
 
+#include "accessibility.h"
 #include "answer_window.h"
 #include "practice_state.h"
 #include "result_window.h"
@@ -42,6 +44,63 @@ QAccessibleInterface* accessible(QWidget& window, const char* name) {
 
 QString accessibleName(QWidget& window, const char* name) {
   return accessible(window, name)->text(QAccessible::Name);
+}
+
+// All that a screen reader can ask of an interface but its places, as text to compare.
+QStringList told(QAccessibleInterface* face) {
+  QStringList said;
+  const auto object = [](QAccessibleInterface* other) {
+    return other ? other->object()->objectName() + QLatin1Char('/') +
+                       QLatin1String(other->object()->metaObject()->className())
+                 : QStringLiteral("none");
+  };
+  said << QStringLiteral("role %1").arg(face->role());
+  for (auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                    QAccessible::Help, QAccessible::Accelerator})
+    said << QStringLiteral("text %1: %2").arg(kind).arg(face->text(kind));
+  QAccessible::State state = face->state();
+  quint64 bits = 0;
+  static_assert(sizeof(state) <= sizeof(bits));
+  std::memcpy(&bits, &state, sizeof(state));
+  said << QStringLiteral("state %1").arg(bits, 0, 16);
+  said << QStringLiteral("parent ") + object(face->parent());
+  for (int i = 0; i < face->childCount(); ++i)
+    said << QStringLiteral("child ") + object(face->child(i));
+  for (const auto& [other, relation] : face->relations())
+    said << QStringLiteral("relation %1 ").arg(relation) + object(other);
+  if (QAccessibleActionInterface* actions = face->actionInterface()) {
+    for (const QString& action : actions->actionNames())
+      said << QStringLiteral("action ") + action + QLatin1Char(' ') +
+                  actions->keyBindingsForAction(action).join(QLatin1Char(','));
+  }
+  if (QAccessibleTextInterface* text = face->textInterface()) {
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    said << QStringLiteral("text %1 chars '%2', cursor %3, %4 selections %5-%6")
+                .arg(text->characterCount())
+                .arg(text->text(0, text->characterCount()))
+                .arg(text->cursorPosition())
+                .arg(text->selectionCount())
+                .arg(start)
+                .arg(end);
+    int from = 0, to = 0;
+    said << QStringLiteral("word at 1: ") +
+                text->textAtOffset(1, QAccessible::WordBoundary, &from, &to) +
+                QStringLiteral(" %1-%2").arg(from).arg(to);
+  }
+  said << QStringLiteral("editable %1").arg(face->editableTextInterface() != nullptr);
+  said << QStringLiteral("image %1")
+              .arg(face->interface_cast(QAccessible::ImageInterface) != nullptr);
+  return said;
+}
+
+// Qt's own interface for the widget, made afresh while the program's factory is out; the program's
+// is dropped.
+QAccessibleInterface* qtInterface(QWidget* widget) {
+  QAccessible::removeFactory(programInterface);
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+  return QAccessible::queryAccessibleInterface(widget);
 }
 
 }  // namespace
@@ -150,6 +209,21 @@ class AccessibilityTest : public QObject {
     QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));  // the next problem
   }
 
+  // A screen reader hears of every control what Qt's own interfaces would tell, and finds it where
+  // the screen shows it: at scale 1 where Qt says, scaled, in the screen's pixels.
+  void everyControlTellsWhatQtWouldAndWhereItIs() {
+    MainWindow& w = restartProgram();
+    clickBox(w, "Check7");
+    compareWithQt(w);
+    clickButton(w, "Command1");
+    QTest::keyClicks(find(*Numbo2().instance(), "Text1"), QStringLiteral("123"));
+    find<QLineEdit>(*Numbo2().instance(), "Text1")->setSelection(1, 2);
+    compareWithQt(*Numbo2().instance());
+    clickButton(*Numbo2().instance(), "Command1");
+    QVERIFY(Numbo3().instance());
+    compareWithQt(*Numbo3().instance());
+  }
+
   void aToggleActionRunsTheBoxHandler() {
     ScriptedRandom random{0.5f};
     MainWindow& w = restartProgram(&random);
@@ -183,6 +257,53 @@ class AccessibilityTest : public QObject {
         accessible(w, "Text1")->text(QAccessible::Name),
         QStringLiteral("Type a whole number, with digits only, from -32768 to 32767. Custom base"));
     checkMainWindowInvariants(w);
+  }
+
+ private:
+  // Each widget of the window, compared one at a time: every interface Qt makes asks for its
+  // parent's and children's, which must be the program's.
+  static void compareWithQt(QWidget& window) {
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    const qreal ratio = window.devicePixelRatioF();
+    for (QWidget* widget : widgets) {
+      const QString what = widget->objectName() + QLatin1Char(' ') +
+                           QLatin1String(widget->metaObject()->className());
+      QAccessibleInterface* program = QAccessible::queryAccessibleInterface(widget);
+      const QStringList programTells = told(program);
+      const QRect programRect = program->rect();
+      QAccessibleTextInterface* text = program->textInterface();
+      const QRect firstCharacter = text ? text->characterRect(0) : QRect();
+      // Qt answers with the character boundary nearest to the point: a point on the first
+      // character's left part.
+      const int atFirst =
+          text ? text->offsetAtPoint(QPoint(firstCharacter.left() + firstCharacter.width() / 4,
+                                            firstCharacter.center().y()))
+               : 0;
+      const int characters = text ? text->characterCount() : 0;
+      QAccessibleInterface* qt = qtInterface(widget);
+      const QStringList qtTells = told(qt);
+      const QRect qtRect = qt->rect();
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qt));
+      QAccessible::installFactory(programInterface);
+      if (widget->property("numboAccessibleRole").isValid()) {
+        QCOMPARE(programTells.mid(1), qtTells.mid(1));  // a role of its own, the rest as Qt's
+      } else {
+        QCOMPARE(programTells, qtTells);
+      }
+      // Places: Qt's, in the screen's pixels.
+      const QRect scaled(qRound(qtRect.x() * ratio), qRound(qtRect.y() * ratio),
+                         qRound(qtRect.width() * ratio), qRound(qtRect.height() * ratio));
+      QVERIFY2((programRect.topLeft() - scaled.topLeft()).manhattanLength() <= 2 &&
+                   (programRect.bottomRight() - scaled.bottomRight()).manhattanLength() <= 2,
+               qPrintable(what));
+      if (characters > 0) {
+        // The first character lies in the box, and a point on it is at its offset.
+        QVERIFY2(programRect.contains(firstCharacter), qPrintable(what));
+        QCOMPARE(atFirst, 0);
+      }
+    }
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "accessibility.h"
 #include "speech.h"
 
 #include "conversions.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+// The accessible interfaces of the program's windows and controls: what a screen reader, a
+// braille display and a magnifier learn of them. They tell what Qt's own interfaces for the same
+// Qt widgets tell (roles, names, states, actions, relations, text), with two differences: a
+// widget may be given a role of its own (setAccessibleRole), and every place and size is in the
+// screen's pixels. Qt tells places in its own scaled pixels, so on a desktop scaled to 2 a
+// magnifier following the focus would look at half the real distance from the corner.
+
+#include <QAccessible>
+#include <QRect>
+
+class QWidget;
+
+// Makes Qt ask for these interfaces first. After the QApplication exists, before any window.
+void installAccessibleInterfaces();
+// The factory installed, for QAccessible::removeFactory: the interfaces of the program's own
+// widgets, nothing for any other.
+QAccessibleInterface* programInterface(const QString& className, QObject* object);
+
+// The role a screen reader is told for this widget, in place of Qt's own ("client" for a plain
+// window).
+void setAccessibleRole(QWidget& widget, QAccessible::Role role);
+
+// A rectangle in Qt's coordinates on the widget's screen, in the screen's own pixels. On X11
+// these differ whenever Qt scales (QT_SCALE_FACTOR, a desktop's Xft.dpi); a Wayland client
+// knows no screen positions, and its coordinates are left as Qt has them.
+[[nodiscard]] QRect toScreenPixels(const QWidget& widget, const QRect& rect);
+[[nodiscard]] QPoint fromScreenPixels(const QWidget& widget, const QPoint& point);
