@@ -85,9 +85,14 @@ class ButtonAccessible final : public WidgetAccessible {
     return toScreenPixels(*box, box->clickArea().translated(box->mapToGlobal(QPoint(0, 0))));
   }
 
+  // A box can be toggled and pressed alike (as from Qt 6.8), so that a screen reader's "click"
+  // works on every release.
   QStringList actionNames() const override {
     QStringList names;
-    if (button_->isEnabled()) names << (button_->isCheckable() ? toggleAction() : pressAction());
+    if (button_->isEnabled()) {
+      if (button_->isCheckable()) names << toggleAction();
+      names << pressAction();
+    }
     return names + WidgetAccessible::actionNames();
   }
 

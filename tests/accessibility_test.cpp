@@ -283,14 +283,21 @@ class AccessibilityTest : public QObject {
                : 0;
       const int characters = text ? text->characterCount() : 0;
       QAccessibleInterface* qt = qtInterface(widget);
-      const QStringList qtTells = told(qt);
+      QStringList qtTells = told(qt);
       const QRect qtRect = qt->rect();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+      // Qt 6.4 offers a box no press; the program's boxes offer one on every release, as Qt 6.8's.
+      if (qobject_cast<QCheckBox*>(widget) && widget->isEnabled())
+        qtTells.insert(qtTells.indexOf(QStringLiteral("action Toggle ")) + 1,
+                       QStringLiteral("action Press "));
+#endif
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qt));
       QAccessible::installFactory(programInterface);
       if (widget->property("numboAccessibleRole").isValid()) {
-        QCOMPARE(programTells.mid(1), qtTells.mid(1));  // a role of its own, the rest as Qt's
+        QCOMPARE(programTells.mid(1).join(QLatin1Char('\n')),
+                 qtTells.mid(1).join(QLatin1Char('\n')));  // a role of its own, the rest as Qt's
       } else {
-        QCOMPARE(programTells, qtTells);
+        QCOMPARE(programTells.join(QLatin1Char('\n')), qtTells.join(QLatin1Char('\n')));
       }
       // Places: Qt's, in the screen's pixels.
       const QRect scaled(qRound(qtRect.x() * ratio), qRound(qtRect.y() * ratio),
