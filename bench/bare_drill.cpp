@@ -62,7 +62,11 @@ class Main : public QWidget {
     for (int k = 0; k < 3; ++k) {
       types_[k] = new QCheckBox(QString::fromLatin1(captions[k]), setup_);
       types_[k]->setGeometry(8, 20 + 23 * k, 200, 20);
-      connect(types_[k], &QCheckBox::clicked, this, [this, k] { selectType(k); });
+      // toggled, as Numbo's boxes: it comes before the box's own repaint, so the box and the
+      // new problem show in one frame.
+      connect(types_[k], &QCheckBox::toggled, this, [this, k] {
+        if (!settingUp_) selectType(k);
+      });
     }
     auto* thirty = baseBox("30", 280, 30);
     custom_ = new QLineEdit(QStringLiteral("1234"), setup_);
@@ -94,11 +98,14 @@ class Main : public QWidget {
   QCheckBox* baseBox(const char* caption, int left, int base) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), setup_);
     box->setGeometry(left - 160, 96, 50, 17);
-    connect(box, &QCheckBox::clicked, this, [this, box, base] {
+    connect(box, &QCheckBox::toggled, this, [this, box, base] {
+      if (settingUp_) return;
       // One base box at a time, as in Numbo: the others are cleared.
+      settingUp_ = true;
       if (box->isChecked())
         for (QCheckBox* other : bases_)
           if (other != box) other->setChecked(false);
+      settingUp_ = false;
       base_ = box->isChecked() ? base : 9;
       newProblem();
     });
@@ -107,10 +114,12 @@ class Main : public QWidget {
   }
 
   void selectType(int type) {
+    settingUp_ = true;  // the program's own ticks draw nothing
     for (int k = 0; k < 3; ++k) {
       types_[k]->setChecked(k == type);
       frames_[k]->setVisible(k == type);
     }
+    settingUp_ = false;
     type_ = type;
     newProblem();
   }
@@ -133,6 +142,7 @@ class Main : public QWidget {
   QGroupBox* setup_ = nullptr;
   QLineEdit* custom_ = nullptr;
   std::vector<QCheckBox*> bases_;
+  bool settingUp_ = false;
   int base_ = 9;
   int type_ = 0;
   int answer_ = 0;

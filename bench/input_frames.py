@@ -4,7 +4,8 @@ shows it, for Numbo and for a bare Qt program doing the same thing (bench/bare_d
 sessions of the two alternating on one private Xvfb with openbox. Keys are sent by
 bench/input_probe (XTest), which also watches the drawing (DAMAGE). Prints, per action, the
 medians and 95th percentiles and their ratios, Numbo over the bare program.
-Usage: input_frames.py BUILD [--sessions N]   (BUILD: a build with -DNUMBO_BUILD_BENCH=ON)"""
+Usage: input_frames.py BUILD [--sessions N] [--type-boxes-only]
+(BUILD: a build with -DNUMBO_BUILD_BENCH=ON)"""
 import argparse, os, statistics, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
@@ -15,6 +16,8 @@ TAB, SPACE, BACKSPACE, ONE, TWO, THREE = 23, 65, 22, 10, 11, 12
 parser = argparse.ArgumentParser()
 parser.add_argument("build")
 parser.add_argument("--sessions", type=int, default=10)
+parser.add_argument("--type-boxes-only", action="store_true",
+                    help="each session ticks the type boxes 40 times and does nothing else")
 args = parser.parse_args()
 programs = {"numbo": (os.path.join(args.build, "app", "numbo"), "Numbo 1"),
             "bare": (os.path.join(args.build, "bench", "bare_drill"), "Bare 1")}
@@ -39,6 +42,8 @@ for _ in range(4):
                ("Click Me To Continue", SPACE)]
     script += [("Solve", SPACE), ("a typed digit", THREE), (None, TAB),
                ("Solve It, wrong", SPACE), ("Click Me To Continue", SPACE)]
+if args.type_boxes_only:
+    script = [(None, TAB), ("a type box", SPACE), (None, "shift+Tab"), ("a type box", SPACE)] * 20
 
 
 def session(name, env):
