@@ -81,7 +81,10 @@ def session(name, env):
                                                                                        "release")
             ms = float(ask("%s %d" % (verb, key)))
             if ms < 0:
-                sys.exit("%s: %r (step %d of the script) drew nothing" % (name, action, step))
+                ask("quit")
+                procs.stop()
+                raise RuntimeError("%s: %r (step %d of the script) drew nothing" %
+                                   (name, action, step))
             times.setdefault(action, []).append(ms)
     ask("quit")
     procs.stop()
@@ -102,7 +105,17 @@ time.sleep(0.5)  # a benchmark may wait; openbox needs a moment to take the scre
 results = {"numbo": {}, "bare": {}}
 for n in range(args.sessions):
     for name in (("numbo", "bare") if n % 2 == 0 else ("bare", "numbo")):
-        for action, values in session(name, env).items():
+        # A session where a step drew nothing (the probe saw no frame in its time) is dropped and
+        # run again, at most twice.
+        for attempt in range(3):
+            try:
+                times = session(name, env)
+                break
+            except RuntimeError as failure:
+                print("session dropped: %s" % failure, file=sys.stderr)
+        else:
+            sys.exit("%s: three sessions in a row drew nothing at some step" % name)
+        for action, values in times.items():
             results[name].setdefault(action, []).extend(values)
 procs.stop()
 
