@@ -37,7 +37,8 @@ script += [("New Problem", SPACE)] * 10
 # A custom base of 1, so that every problem is 1 + 1: "Cust.", then its box.
 script += [(None, "shift+Tab"), (None, "shift+Tab"), (None, SPACE), (None, "shift+Tab")]
 script += [(None, BACKSPACE)] * 4 + [(None, ONE), (None, TAB), (None, TAB)]  # to "Solve"
-for _ in range(4):
+# Eight rounds of each: with four, the p95 ratio of "Solve It" moved by a third between runs.
+for _ in range(8):
     script += [("Solve", SPACE), ("a typed digit", TWO), (None, TAB), ("Solve It, right", SPACE),
                ("Click Me To Continue", SPACE)]
     script += [("Solve", SPACE), ("a typed digit", THREE), (None, TAB),

@@ -9,7 +9,6 @@
 
 #include "controls.h"
 #include "form.h"
-#include "speech.h"
 
 namespace {
 
