@@ -115,6 +115,7 @@ for n in range(args.sessions):
             except RuntimeError as failure:
                 print("session dropped: %s" % failure, file=sys.stderr)
         else:
+            procs.stop()  # the X server and window manager end with the run
             sys.exit("%s: three sessions in a row drew nothing at some step" % name)
         for action, values in times.items():
             results[name].setdefault(action, []).extend(values)
