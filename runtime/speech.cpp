@@ -1,5 +1,6 @@
 #include "speech.h"
 
+#include <QAccessible>
 #include <QPalette>
 
 #include "accessibility.h"
@@ -11,8 +12,7 @@ Announcer::Announcer(QWidget& window) : QWidget(&window), words_(new Label(this,
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 1, 1);
-  words_->setGeometry(0, 0, 1, 1);
-  words_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  words_->setGeometry(0, 0, 1, 1);  // a Label lets the mouse through
   // Beneath everything, and its words drawn in no colour: it shows with the window, and stays.
   QPalette unseen = words_->palette();
   unseen.setColor(QPalette::WindowText, Qt::transparent);

@@ -6,7 +6,6 @@
 // that changes; Orca 43 and 48 both speak an object of the notification role that becomes showing,
 // wherever the focus is, and braille the text of its label.
 
-#include <QAccessible>
 #include <QString>
 #include <QWidget>
 

@@ -3,7 +3,6 @@
 #include <QAccessible>
 
 #include "accessibility.h"
-#include "speech.h"
 
 #include "conversions.h"
 #include "forms.h"
