@@ -44,6 +44,7 @@ make_debian_root() {
     mount --bind "/$fs" "$dir/$fs" || return 1
   done
   cp /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+  grep -qw "$(hostname)" "$dir/etc/hosts" 2>/dev/null || echo "127.0.1.1 $(hostname)" >>"$dir/etc/hosts"
 }
 
 remove_debian_root() {

@@ -27,8 +27,7 @@ else
 fi
 
 # The source as it stands here, without build trees or git's own files.
-rm -rf "$root/root/numbo" && mkdir -p "$root/root/numbo"
-git ls-files -z --cached --others --exclude-standard |
-  tar --null --ignore-failed-read -T - -c -f - 2>/dev/null | tar -x -f - -C "$root/root/numbo"
+rm -rf "$root/root/numbo"
+copy_source "$root/root/numbo"
 echo "== Debian $suite: the release build's suite (set up from nothing), $(date +%T)"
 in_debian_root "$root" /bin/bash -c 'cd /root/numbo && scripts/test.sh --release-only'

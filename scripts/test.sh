@@ -9,6 +9,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-all}
+. scripts/packages.sh
+# The system tests and the other release's pass need root at the end of a long run: sudo's
+# password is asked once, now.
+if [ "$mode" = all ]; then
+  ask_for_root_once
+  trap stop_asking_for_root EXIT
+fi
 scripts/setup.sh test
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:

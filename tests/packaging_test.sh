@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The install tree and the .deb, as a distribution would check them: the validators on the
-# installed desktop entry and metainfo, one application id for all three files, one version
-# everywhere (the build's, which the Debian changelog's top entry must name too), and the
-# package's contents and control fields. Everything is built and installed in a tree of its own:
-# an install or a pack from the developer's build tree would replace that tree's record of an
-# install (install_manifest.txt). Usage: packaging_test.sh VERSION
+# The install tree, as a distribution would check it: the validators on the installed desktop
+# entry and metainfo, one application id for all three files, and one version everywhere (the
+# build's, which the Debian changelog's top entry must name too). Everything is built and
+# installed in a tree of its own: an install from the developer's build tree would replace that
+# tree's record of an install (install_manifest.txt). The Debian package itself is built and
+# checked by the package_install system test. Usage: packaging_test.sh VERSION
 set -u
 version=$1
 source=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-top=$(head -n 1 "$source/packaging/changelog")
+top=$(head -n 1 "$source/debian/changelog")
 [ "$top" = "${top#numbo ($version) }" ] && fail "the changelog's top entry is not $version: $top"
 build=$work/build
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
@@ -36,22 +36,4 @@ grep -q "release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" |
 zcat "$root/share/man/man1/numbo.1.gz" | grep -q "\"numbo $version\"" || fail "manual page version"
 grep -q "<screenshot type=\"default\">" "$root/share/metainfo/$id.metainfo.xml" || fail "screenshot"
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null) ||
-  fail "cpack -G DEB"
-deb=$(ls "$work"/deb/*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "no .deb was built"
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = numbo ] || fail "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
-depends=$(field Depends)
-for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
-  echo "$depends" | grep -q "$wanted" || fail "Depends lacks $wanted: $depends"
-done
-contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/numbo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-         ./usr/share/icons/hicolor/scalable/apps/$id.svg; do
-  echo "$contents" | grep -q " $f\$" || fail "the .deb lacks $f"
-done
-if echo "$contents" | grep -qE "tests|bench|\.a$"; then fail "the .deb holds more than the program"; fi
-echo "PASS: $(basename "$deb"), Depends: $depends"
+echo "PASS: the install tree of numbo $version"
