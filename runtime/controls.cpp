@@ -1,16 +1,20 @@
 #include "controls.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolTip>
 #include <limits>
 
+#include "contrast.h"
 #include "keyboard_layout.h"
 #include "speech.h"
 
@@ -54,8 +58,15 @@ void Label::fitToCaption() {
 }
 
 void Label::setForeColor(uint32_t bgr) {
+  foreColor_ = bgr;
+  showForeColor();
+}
+
+void Label::showForeColor() {
+  if (!foreColor_) return;
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, colorFromBgr(bgr));
+  p.setColor(QPalette::WindowText,
+             readableColor(colorFromBgr(*foreColor_), p.color(QPalette::Window)));
   setPalette(p);
 }
 
@@ -115,6 +126,8 @@ QRect CheckBox::clickArea() const {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
+  // A hint only: Qt filters nothing by it, and the change handler judges what is typed.
+  setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   // textChanged, not textEdited: an assistive technology sets the text through setText.
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!programChange_ && change_) change_();
@@ -250,9 +263,45 @@ void TextBox::hideReason() {
     QToolTip::hideText();
 }
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+namespace {
+quint64 buttonsMade = 0;
+struct Press {
+  quint64 button = 0;
+  quint64 time = 0;  // the event's time stamp, in the platform's milliseconds
+  QPointF place;     // on the screen
+};
+Press lastPress;
+}  // namespace
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), serial_(++buttonsMade) {
   setAutoDefault(false);
   setDefault(false);
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* event) {
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const QPointF moved = event->globalPosition() - lastPress.place;
+  const bool secondOfDoubleClick =
+      lastPress.button != 0 && lastPress.button != serial_ &&
+      event->timestamp() - lastPress.time <
+          static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+      qMax(qAbs(moved.x()), qAbs(moved.y())) <= hints->mouseDoubleClickDistance();
+  lastPress = {secondOfDoubleClick ? 0 : serial_, event->timestamp(), event->globalPosition()};
+  carriedOver_ = secondOfDoubleClick;  // then a third click is a click again
+  if (carriedOver_) {
+    event->ignore();
+    return;
+  }
+  QPushButton::mousePressEvent(event);
+}
+
+void CommandButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Qt follows the second press with a double-click event, which a button takes as a press.
+  if (carriedOver_) {
+    event->ignore();
+    return;
+  }
+  QPushButton::mouseDoubleClickEvent(event);
 }
 
 void CommandButton::onClick(std::function<void()> handler) {

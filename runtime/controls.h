@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // A colour as the number 0x00BBGGRR, red in the lowest byte.
 [[nodiscard]] QColor colorFromBgr(uint32_t bgr);
@@ -28,6 +29,8 @@ class Label final : public QLabel {
   void setLayoutGeometry(const QRect& box);
   void setCaption(const QString& caption);
   void setForeColor(uint32_t bgr);
+  // Draws the text in its colour as the current contrast shows it (see readableColor).
+  void showForeColor();
   // An auto-size label's box fitted to its caption, as at every caption change.
   void fitToCaption();
   [[nodiscard]] bool autoSize() const { return autoSize_; }
@@ -38,6 +41,7 @@ class Label final : public QLabel {
  private:
   bool centred_;
   bool autoSize_;
+  std::optional<uint32_t> foreColor_;
   int anchorTwiceX_ = 0;  // 2 x (left edge or centre), so refitting never drifts by rounding
 };
 
@@ -86,7 +90,10 @@ class CheckBox final : public QCheckBox {
   bool programChange_ = false;
 };
 
-// A single-line text box with no length limit and a mark for text that cannot be used.
+// A single-line text box for a number, with no length limit and a mark for text that cannot be
+// used.
+// An input method (an on-screen keyboard) is told that it takes numbers; any text can still be
+// typed, digits of every script and a minus sign among them.
 class TextBox final : public QLineEdit {
   Q_OBJECT
 
@@ -134,11 +141,22 @@ class TextBox final : public QLineEdit {
   bool marked_ = false;
 };
 
-// A push button that is never a default or cancel button, so Enter and Esc do nothing.
+// A push button that is never a default or cancel button, so Enter and Esc do nothing. A window
+// that a button opens may put another button under the pointer ("Solve It" opens the verdict
+// with its button there): the second click of a double-click begun on one button never presses
+// another.
 class CommandButton final : public QPushButton {
   Q_OBJECT
 
  public:
   explicit CommandButton(QWidget* parent);
   void onClick(std::function<void()> handler);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  quint64 serial_;            // which button the last press was on, even after that button is gone
+  bool carriedOver_ = false;  // the press now under way is a double-click's from another button
 };

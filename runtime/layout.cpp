@@ -153,7 +153,7 @@ QRect twipsToPixels(int left, int top, int width, int height) {
 
 void buildWindow(QWidget& window, const WindowSpec& spec, std::span<const ControlSpec> controls) {
   window.setObjectName(QLatin1String(spec.name));
-  window.setPalette(programPalette());
+  keepProgramLook(window);
   window.setFont(defaultControlFont());
   window.setWindowTitle(QString::fromUtf8(spec.caption));
   window.setGeometry(twipsToPixels(spec.left, spec.top, spec.width, spec.height));

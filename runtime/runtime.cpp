@@ -4,12 +4,19 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QStyleHints>
 #include <QToolTip>
 
 #include "accessibility.h"
+#include "contrast.h"
+#include "contrast_style.h"
+#include "controls.h"
 
 namespace {
+const QPalette& lightPalette();
+
 QString layoutFace = QStringLiteral("MS Sans Serif");
 
 // Every attribute is set, so a platform theme's application font changes none of them.
@@ -23,6 +30,22 @@ QFont ownFont(double points, QFont::Weight weight) {
   font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
+void applyProgramLook(QWidget& window) {
+  window.setPalette(programPalette());
+  for (Label* label : window.findChildren<Label*>()) label->showForeColor();
+}
+
+// The desktop's style, and under high contrast the same style with plain outlines and focus.
+void followContrast() {
+  const QString desktopStyle = QApplication::style()->name();
+  QObject::connect(&ContrastPreference::instance(), &ContrastPreference::changed, qApp,
+                   [desktopStyle](bool high) {
+                     QStyle* style = QStyleFactory::create(desktopStyle);
+                     QApplication::setStyle(high ? new ContrastStyle(style) : style);
+                     QToolTip::setPalette(programPalette());
+                   });
+}
+
 }  // namespace
 
 // The captions are plain ASCII, which the layout face always has: without font merging Qt
@@ -54,6 +77,7 @@ void startRuntime() {
   QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
 #endif
   installAccessibleInterfaces();
+  followContrast();
   // A refusal's reason appears at once beside its box, not faded or scrolled in.
   QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -69,7 +93,31 @@ QFont defaultControlFont() {
   return ownFont(8, QFont::Normal);
 }
 
+void keepProgramLook(QWidget& window) {
+  applyProgramLook(window);
+  QObject::connect(&ContrastPreference::instance(), &ContrastPreference::changed, &window,
+                   [&window] { applyProgramLook(window); });
+}
+
 const QPalette& programPalette() {
+  static const QPalette highContrastPalette = [] {
+    QPalette high = lightPalette();
+    // Outlines and focus dark enough to see, every text at least 7:1 on its face.
+    high.setColor(QPalette::Mid, QColor(0x76, 0x76, 0x76));
+    high.setColor(QPalette::Dark, QColor(0x55, 0x55, 0x55));
+    high.setColor(QPalette::Shadow, QColor(0x33, 0x33, 0x33));
+    high.setColor(QPalette::Highlight, QColor(0x00, 0x33, 0x99));
+    for (QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      high.setColor(QPalette::Disabled, text, QColor(0x4d, 0x4d, 0x4d));
+    high.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x55, 0x55, 0x55));
+    high.setResolveMask(~QPalette::ResolveMask{0});
+    return high;
+  }();
+  return highContrast() ? highContrastPalette : lightPalette();
+}
+
+namespace {
+const QPalette& lightPalette() {
   // Qt's Fusion light palette, written out: Qt's own copy of it gives way to the desktop's
   // palette (a dark GTK theme turns Fusion's standard palette dark too).
   static const QPalette palette = [] {
@@ -105,3 +153,5 @@ const QPalette& programPalette() {
   }();
   return palette;
 }
+
+}  // namespace

@@ -17,4 +17,9 @@ void startRuntime();
 
 // The one light palette every window is drawn in, whatever the desktop's palette: light grey
 // face, black text, white text boxes, so the verdict's pure blue and pure red stay readable.
+// Under high contrast its outlines, focus and selection colours are dark.
 [[nodiscard]] const QPalette& programPalette();
+
+// Gives a window of the program its palette and its labels their colours, now and whenever
+// high contrast comes or goes.
+void keepProgramLook(QWidget& window);

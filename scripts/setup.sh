@@ -10,11 +10,13 @@ packages=("${build_packages[@]}" qt6-wayland)  # qt6-wayland: native on a Waylan
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool clang clang-format libclang-rt-dev
              dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-             desktop-file-utils appstream dpkg-dev file
+             desktop-file-utils appstream
              qt6-gtk-platformtheme gnome-themes-extra qt6ct fonts-noto-core x11-xserver-utils
              x11-utils imagemagick openbox weston qt6-wayland python3-xlib
              orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-             debootstrap lintian binutils)
+             xdg-desktop-portal xdg-desktop-portal-gtk dconf-service gsettings-desktop-schemas
+             libglib2.0-bin
+             debootstrap)
 fi
 
 install_missing "${packages[@]}"

@@ -26,11 +26,33 @@ namespace {
 struct Heard {
   QObject* object;
   QAccessible::Event type;
+  QString news;  // an announcement's message
 };
 std::vector<Heard> heard;
 
 void listen(QAccessibleEvent* event) {
-  heard.push_back({event->object(), event->type()});
+  QString news;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event->type() == QAccessible::Announcement)
+    news = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+  heard.push_back({event->object(), event->type(), news});
+}
+
+// What the announcer made a screen reader say, in order: announcements where Qt has them,
+// otherwise the words of the notification each time it became showing.
+QStringList announced(QWidget* announcer) {
+  QStringList said;
+  for (const Heard& h : heard) {
+    if (h.object != announcer) continue;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (h.type == QAccessible::Announcement) said << h.news;
+#else
+    if (h.type == QAccessible::ObjectShow)
+      said << QAccessible::queryAccessibleInterface(announcer)->child(0)->text(QAccessible::Name);
+#endif
+  }
+  return said;
 }
 
 bool wasHeard(QObject* object, QAccessible::Event type) {
@@ -184,18 +206,21 @@ class AccessibilityTest : public QObject {
     QAccessible::installUpdateHandler(listen);
     clickButton(w, "Command2");
     QVERIFY(wasHeard(find(w, "Label1"), QAccessible::NameChanged));
-    // A notification that becomes showing is what a screen reader reads away from the focus.
     QWidget* announcer = find(w, "announcer");
-    QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));
-    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
-    // Its label, which a braille display shows and a screen reader says, holds the news.
+    QCOMPARE(announced(announcer), QStringList{QStringLiteral("5 plus 5 equals what?")});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An announcement comes with no role word: the announcer is no notification to a reader.
+    QVERIFY(QAccessible::queryAccessibleInterface(announcer)->role() != QAccessible::Notification);
+#else
+    // A notification that becomes showing is what a screen reader reads away from the focus, and
+    // its label, which a braille display shows, holds the news.
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->childCount(), 1);
     QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
-    QCOMPARE(notification->child(0)->text(QAccessible::Name),
-             QStringLiteral("5 plus 5 equals what?"));
     QVERIFY(!notification->child(0)->state().invisible);
     QVERIFY(notification->text(QAccessible::Name).isEmpty());
+#endif
 
     heard.clear();
     random.script({randomFor(3, 9), randomFor(4, 9)});
@@ -206,7 +231,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(QAccessible::queryAccessibleInterface(&r)->role(), QAccessible::AlertMessage);
     QCOMPARE(accessible(r, "Label1")->text(QAccessible::Name),
              QStringLiteral("Your Correct! Next problem: 3 plus 4 equals what?"));
-    QVERIFY(wasHeard(announcer, QAccessible::ObjectShow));  // the next problem
+    QCOMPARE(announced(announcer).size(), 1);  // the next problem
+    QCOMPARE(announced(announcer).last(), QStringLiteral("3 plus 4 equals what?"));
   }
 
   // A screen reader hears of every control what Qt's own interfaces would tell, and finds it where

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -155,6 +156,26 @@ class AnswerResultTest : public QObject {
     QCOMPARE(int{Module1.UserAnswer}, stored);
     QCOMPARE(verdict(),
              stored == -11 ? QStringLiteral("Your Correct!") : QStringLiteral("Sorry Try Again!"));
+  }
+
+  // Both boxes ask an input method (an on-screen keyboard) for numbers, and what it commits
+  // counts, a minus sign and another script's digits among it.
+  void numberBoxesAskInputMethodsForNumbers() {
+    ScriptedRandom random;
+    MainWindow& w = restartProgram(&random);
+    random.script({randomFor(2, 9), randomFor(9, 9), randomFor(4, 9), 0.9f, 0.9f});
+    clickBox(w, "Check3");  // 2 - 9 - 4
+    AnswerWindow& a = openAnswerWindow(w);
+    for (QWidget* box : {find(w, "Text1"), find(a, "Text1")}) {
+      const auto hints = Qt::InputMethodHints(box->inputMethodQuery(Qt::ImHints).toInt());
+      QVERIFY2(hints.testFlag(Qt::ImhFormattedNumbersOnly), qPrintable(box->objectName()));
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("\u2212\u0661\u0661"));  // "−١١"
+    QApplication::sendEvent(find(a, "Text1"), &committed);
+    clickButton(a, "Command1");
+    QCOMPARE(int{Module1.UserAnswer}, -11);
+    QCOMPARE(verdict(), QStringLiteral("Your Correct!"));
   }
 
   void theProblemOnDisplayAtSolveItIsTheOneJudged() {

@@ -9,6 +9,8 @@
 #   fonts-noto-only      no fonts but Noto
 #   scale-2              QT_SCALE_FACTOR=2
 #   dpi-144-unscaled     Xft.dpi 144 with Qt's scaling off: 144 logical dpi
+#   gnome-portal         GNOME's settings through the real XDG desktop portal (GTK backend), in
+#                        a private D-Bus session; the test turns High Contrast on and off there
 set -u
 desktop=$1 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -70,6 +72,7 @@ CONF
   fonts-noto-only) only_fonts /usr/share/fonts/truetype/noto ;;
   scale-2) export QT_SCALE_FACTOR=2 ;;
   dpi-144-unscaled) export QT_ENABLE_HIGHDPI_SCALING=0 ;;
+  gnome-portal) ;;
   *) echo "unknown desktop $desktop" >&2; exit 2 ;;
 esac
 
@@ -78,4 +81,8 @@ start_xvfb || exit 1
 if [ "$desktop" = dpi-144-unscaled ]; then
   echo "Xft.dpi: 144" | xrdb -merge
 fi
-"$program"
+if [ "$desktop" = gnome-portal ]; then
+  dbus-run-session -- "$here/with_portal.sh" "$program"
+else
+  "$program"
+fi

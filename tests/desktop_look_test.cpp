@@ -9,21 +9,29 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "answer_window.h"
+#include "contrast.h"
+#include "controls.h"
 #include "practice_state.h"
 #include "result_window.h"
 #include "runtime.h"
 #include "speech.h"
 #include "support/caption_fit.h"
 #include "support/gui_fixture.h"
+#include "support/scripted_random.h"
 
 using namespace gui;
 
@@ -95,6 +103,66 @@ ResultWindow& verdict(MainWindow& w, bool right) {
   if (!QTest::qWaitForWindowExposed(&r)) qFatal("the result window was not exposed");
   settle();
   return r;
+}
+
+// The windows as they are on screen, with the focus where each window puts it: the main window,
+// the answer window, and both verdicts.
+std::vector<QImage> everyWindow(MainWindow& w) {
+  settle();
+  std::vector<QImage> looks{onScreen(&w)};
+  clickButton(w, "Command1");
+  if (!QTest::qWaitForWindowExposed(Numbo2().instance())) return {};
+  settle();
+  looks.push_back(onScreen(Numbo2().instance()));
+  Numbo2().unload();
+  for (bool right : {true, false}) {
+    looks.push_back(onScreen(&verdict(w, right)));
+    Numbo3().unload();
+  }
+  settle();
+  return looks;
+}
+
+void setGnomeHighContrast(bool on) {
+  QCOMPARE(
+      QProcess::execute(
+          QStringLiteral("gsettings"),
+          {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.a11y.interface"),
+           QStringLiteral("high-contrast"), on ? QStringLiteral("true") : QStringLiteral("false")}),
+      0);
+  QVERIFY2(QTest::qWaitFor([on] { return highContrast() == on; }, 10000),
+           "the program did not follow the desktop's High Contrast");
+  settle();
+}
+
+// How far a focus indicator stands out: the largest contrast between a pixel with the focus on
+// the widget and the same pixel once Tab has moved it on (styles show focus that keys move).
+double focusContrast(QWidget* widget, bool edgeOnly = false) {
+  QWidget* window = widget->window();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) return 0;
+  for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != widget; ++tabs)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  settle();
+  const QImage focused = onScreen(widget);
+  QTest::keyClick(widget, Qt::Key_Tab);
+  settle();
+  const QImage unfocused = onScreen(widget);
+  // A text box's outline, without the caret that blinks inside it.
+  const QRect inside = edgeOnly ? widget->rect().adjusted(3, 3, -3, -3) : QRect();
+  double best = 1.0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (!inside.contains(x, y))
+        best = std::max(best, contrast(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))));
+  return best;
+}
+
+// The text of a control against the face it is drawn on: its strokes' full colour (small text
+// is mostly soft edges) in an area that holds only the caption.
+double textContrast(QWidget* control, QRect area = {}) {
+  const QImage pixels = onScreen(control, area);
+  return strongest(pixels, mostCommon(pixels)).second;
 }
 
 void report(const char* window, const TightestCaption& t) {
@@ -189,6 +257,100 @@ class DesktopLookTest : public QObject {
       // (Fusion's light default: 1.65 and 18.3.)
       QVERIFY2(seen >= (box->isChecked() ? 4.5 : 1.6), name);
     }
+  }
+
+  // GNOME's High Contrast, through the real XDG desktop portal, followed while the program runs:
+  // every text at least 7:1, the verdicts still blue and red, check-box outlines and focus
+  // indicators at least 3:1, captions unclipped. Turned off again, every window is as before,
+  // pixel for pixel.
+  void highContrastFollowsTheDesktop() {
+    if (qEnvironmentVariable("NUMBO_DESKTOP") != QLatin1String("gnome-portal"))
+      QSKIP("only on a desktop with the XDG desktop portal (gnome-portal)");
+    ScriptedRandom sameProblem{0.5f};
+    // The answer box's caret stays on rather than blinking, so that grabs compare.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restoreFlash = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+    QVERIFY(!highContrast());
+    const std::vector<QImage> before = everyWindow(restartProgram(&sameProblem));
+    QCOMPARE(before.size(), std::size_t{4});
+    MainWindow& w = restartProgram(&sameProblem);
+    qInfo("focus indicators without high contrast: check box %.2f:1, button %.2f:1",
+          focusContrast(find(w, "Check2")), focusContrast(find(w, "Command1")));
+
+    setGnomeHighContrast(true);
+    if (QTest::currentTestFailed()) return;
+    const QColor face = programPalette().color(QPalette::Window);
+    for (const char* box : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"}) {
+      auto* check = find<QCheckBox>(w, box);
+      QStyleOptionButton option;
+      option.initFrom(check);
+      const QStyle* style = check->style();
+      const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+      const double outline = strongest(onScreen(check, indicator), face).second;
+      const double caption =
+          textContrast(check, style->subElementRect(QStyle::SE_CheckBoxContents, &option, check));
+      qInfo("%s: outline %.2f:1, caption %.2f:1", box, outline, caption);
+      QVERIFY2(outline >= 3.0, box);
+      QVERIFY2(caption >= 7.0, box);
+    }
+    for (Label* label : w.findChildren<Label*>()) {
+      // The announcer's words, where it has them, are for a screen reader and drawn in no colour.
+      if (!label->isVisible() || label->text().trimmed().isEmpty() ||
+          label->palette().color(QPalette::WindowText).alpha() == 0)
+        continue;
+      const double ratio = textContrast(label);
+      QVERIFY2(ratio >= 7.0,
+               qPrintable(label->objectName() + QStringLiteral(" ") + QString::number(ratio)));
+    }
+    for (const char* button : {"Command1", "Command2"}) {
+      QWidget* b = find(w, button);
+      const double ratio = textContrast(b, b->rect().adjusted(4, 4, -4, -4));
+      qInfo("%s: caption %.2f:1", button, ratio);
+      QVERIFY2(ratio >= 7.0, button);
+    }
+    const double boxFocus = focusContrast(find(w, "Check2"));
+    const double buttonFocus = focusContrast(find(w, "Command1"));
+    qInfo("focus indicator: check box %.2f:1, button %.2f:1", boxFocus, buttonFocus);
+    QVERIFY(boxFocus >= 3.0);
+    QVERIFY(buttonFocus >= 3.0);
+    report("main window, high contrast", checkNothingClipped(w));
+
+    clickButton(w, "Command1");
+    AnswerWindow& a = *Numbo2().instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    settle();
+    const double answerFocus = focusContrast(find(a, "Text1"), true);
+    qInfo("focus indicator: answer box %.2f:1", answerFocus);
+    QVERIFY(answerFocus >= 3.0);
+    report("answer window, high contrast", checkNothingClipped(a));
+    Numbo2().unload();
+    for (bool right : {true, false}) {
+      ResultWindow& r = verdict(w, right);
+      QWidget* label = find(r, "Label1");
+      const QImage pixels = onScreen(label);
+      const QColor background = mostCommon(pixels);
+      const QColor text = mostCommon(pixels, background);
+      const double ratio = contrast(text, background);
+      qInfo("%s: text %s on %s, contrast %.2f:1", right ? "Your Correct!" : "Sorry Try Again!",
+            qPrintable(text.name()), qPrintable(background.name()), ratio);
+      QVERIFY(ratio >= 7.0);
+      // Still plainly blue, or plainly red.
+      const int own = right ? text.blue() : text.red();
+      const int others =
+          right ? std::max(text.red(), text.green()) : std::max(text.green(), text.blue());
+      QVERIFY(own >= 100 && others <= own / 4);
+      report(right ? "right verdict, high contrast" : "wrong verdict, high contrast",
+             checkNothingClipped(r));
+      Numbo3().unload();
+    }
+
+    setGnomeHighContrast(false);
+    if (QTest::currentTestFailed()) return;
+    const std::vector<QImage> after = everyWindow(restartProgram(&sameProblem));
+    QCOMPARE(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+      QVERIFY2(after[i] == before[i], "a window looks other than before high contrast");
   }
 
   void keepsItsLookWhenTheDesktopChangesWhileRunning() {

@@ -231,6 +231,12 @@ said = spoken(text)
 raw = [s for s in said if re.search(r"\b(Label|Frame|Check|Command|Text|Line)\d+\b|Numbo[23]", s)]
 if raw:
     failures.append("raw object names spoken: %s" % raw)
+# Orca 48 has announcements, which the program sends there (Qt 6.8): no role word before news.
+orca = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+if int(re.search(r"(\d+)\.\d+", orca).group(1)) >= 48:
+    roles = [s for s in said if re.match(r"\s*notification\b", s, re.I)]
+    if roles:
+        failures.append("a role word before the news: %s" % roles)
 words = [s.strip() for s in said if len(s.strip()) > 12]
 twice = [a for a, b in zip(words, words[1:]) if a == b]
 if twice:
