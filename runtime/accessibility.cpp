@@ -277,8 +277,19 @@ class TextBoxAccessible final : public WidgetAccessible,
     return QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end);
   }
   int characterCount() const override { return static_cast<int>(box_->text().size()); }
+  // Past the last character, where the caret stands while a learner types, the caret's own
+  // place, as high as the text: a magnifier that follows the caret ignores an empty rectangle.
   QRect characterRect(int offset) const override {
-    const QRect box = box_->characterBox(offset);
+    QRect box = box_->characterBox(offset);
+    if (box.isEmpty() && offset >= 0 && offset == box_->displayText().size()) {
+      const QRect before = offset > 0 ? box_->characterBox(offset - 1) : QRect();
+      if (before.isEmpty()) {
+        const QRect caret = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        if (box_->cursorPosition() == offset && !caret.isEmpty()) box = caret;
+      } else {
+        box = QRect(before.x() + before.width(), before.y(), 1, before.height());
+      }
+    }
     if (box.isEmpty()) return {};
     return toScreenPixels(*box_, box.translated(box_->mapToGlobal(QPoint(0, 0))));
   }

@@ -1,8 +1,11 @@
 #include "form.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QWindow>
+
+#include "accessibility.h"
 
 namespace {
 bool onWayland() {
@@ -12,6 +15,9 @@ bool onWayland() {
 
 Form::Form() {
   setAttribute(Qt::WA_DeleteOnClose);
+  // A window to assistive technologies: GNOME Shell's magnifier follows the focus only inside
+  // an active frame, dialog or window (a plain widget is a "filler" to them).
+  setAccessibleRole(*this, QAccessible::Window);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -2,11 +2,13 @@
 #   debian_suite            the codename of the release this machine runs (bookworm, trixie)
 #   other_debian_suite      the other supported release
 #   debian_mirror           the Debian mirror this machine's apt uses, in either sources format
-#   make_debian_root SUITE DIR [PACKAGE,...]
-#                           a minimal SUITE in DIR, with /proc, /sys and /dev mounted; unmounted
-#                           and removed again by remove_debian_root DIR (call it from a trap)
+#   make_debian_root SUITE DIR [PACKAGE,...] [ARCH]
+#                           a minimal SUITE in DIR (of this machine's processor family, or ARCH),
+#                           with /proc, /sys and /dev mounted; unmounted and removed again by
+#                           remove_debian_root DIR (call it from a trap)
 #   in_debian_root DIR COMMAND...
 #                           COMMAND as root in DIR, with a clean environment as a new machine has
+#                           (and, with debian_root_setarch=i686, with a 32-bit machine's uname)
 
 debian_suite() {
   (. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -33,10 +35,11 @@ debian_mirror() {
 }
 
 make_debian_root() {
-  local suite=$1 dir=$2 include=${3:-} mirror fs
+  local suite=$1 dir=$2 include=${3:-} arch=${4:-} mirror fs
   mirror=$(debian_mirror) || return 1
   mkdir -p "$dir" && chmod 755 "$dir"  # apt in the new system drops to its own user to download
-  debootstrap --variant=minbase ${include:+--include=$include} "$suite" "$dir" "$mirror" \
+  debootstrap --variant=minbase ${arch:+--arch=$arch} ${include:+--include=$include} "$suite" \
+    "$dir" "$mirror" \
     >"$dir.debootstrap.log" 2>&1 || { tail -n 20 "$dir.debootstrap.log" >&2; return 1; }
   rm -f "$dir.debootstrap.log"
   for fs in proc sys dev dev/pts dev/shm; do
@@ -59,9 +62,10 @@ remove_debian_root() {
   fi
 }
 
+debian_root_setarch=""
 in_debian_root() {
   local dir=$1
   shift
-  chroot "$dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  ${debian_root_setarch:+setarch "$debian_root_setarch"} chroot "$dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite headless: under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer targets for a short bounded
-# time, and the release build with the system tests (the .deb installed into a fresh root of
-# this release); then, through sudo unless run as root, the release build's suite once more on
-# the other supported Debian release (scripts/other_release.sh), whose ctest summary closes the
-# output.
+# time, and the release build with the system tests (a parent's install in fresh roots of both
+# releases); then, through sudo unless run as root, the release build's suite in Debian 12 roots
+# of i386 and arm64 (scripts/other_arch.sh), and once more on the other supported Debian release
+# (scripts/other_release.sh), whose ctest summary closes the output.
 # Usage: scripts/test.sh [--release-only]   (--release-only: the release build's suite alone)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,5 +44,14 @@ echo "== release build, $(date +%T)"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary
 
 if [ "$mode" = all ]; then
+  # Learners' other processor families, each in a Debian 12 root of its own: from an amd64
+  # machine, i386 runs natively and arm64 under emulation.
+  if [ "$(dpkg --print-architecture)" = amd64 ]; then
+    for arch in i386 arm64; do
+      $sudo scripts/other_arch.sh "$arch"
+    done
+  else
+    echo "== the i386 and arm64 passes run from an amd64 machine only; skipped here"
+  fi
   $sudo scripts/other_release.sh
 fi

@@ -228,7 +228,10 @@ class AccessibilityTest : public QObject {
     QTest::keyClicks(find(*Numbo2().instance(), "Text1"), QString::number(Module1.Answer));
     clickButton(*Numbo2().instance(), "Command1");
     ResultWindow& r = *Numbo3().instance();
-    QCOMPARE(QAccessible::queryAccessibleInterface(&r)->role(), QAccessible::AlertMessage);
+    // Every window is a window to assistive technologies (a magnifier follows the focus only in
+    // one), the verdict a dialog.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&r)->role(), QAccessible::Dialog);
     QCOMPARE(accessible(r, "Label1")->text(QAccessible::Name),
              QStringLiteral("Your Correct! Next problem: 3 plus 4 equals what?"));
     QCOMPARE(announced(announcer).size(), 1);  // the next problem
@@ -308,6 +311,9 @@ class AccessibilityTest : public QObject {
                                             firstCharacter.center().y()))
                : 0;
       const int characters = text ? text->characterCount() : 0;
+      // Where the caret stands after the text, as a magnifier that follows it asks.
+      const QRect end = text ? text->characterRect(characters) : QRect();
+      const QRect last = characters > 0 ? text->characterRect(characters - 1) : QRect();
       QAccessibleInterface* qt = qtInterface(widget);
       QStringList qtTells = told(qt);
       const QRect qtRect = qt->rect();
@@ -335,6 +341,13 @@ class AccessibilityTest : public QObject {
         // The first character lies in the box, and a point on it is at its offset.
         QVERIFY2(programRect.contains(firstCharacter), qPrintable(what));
         QCOMPARE(atFirst, 0);
+        // The end of the text: a caret as high as the text, just after the last character.
+        QVERIFY2(!end.isEmpty() && programRect.contains(end), qPrintable(what));
+        QCOMPARE(end.height(), last.height());
+        QCOMPARE(end.left(), last.left() + last.width());
+      } else if (text && widget->isVisible()) {
+        // An empty box: the caret where the first character will go.
+        QVERIFY2(!end.isEmpty() && programRect.contains(end), qPrintable(what));
       }
     }
   }

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -18,8 +17,10 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "answer_window.h"
@@ -124,12 +125,10 @@ std::vector<QImage> everyWindow(MainWindow& w) {
 }
 
 void setGnomeHighContrast(bool on) {
-  QCOMPARE(
-      QProcess::execute(
-          QStringLiteral("gsettings"),
-          {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.a11y.interface"),
-           QStringLiteral("high-contrast"), on ? QStringLiteral("true") : QStringLiteral("false")}),
-      0);
+  // Through the shell: QProcess's way of starting a program fails under qemu's arm64 emulation.
+  const std::string command = std::string("gsettings set org.gnome.desktop.a11y.interface ") +
+                              "high-contrast " + (on ? "true" : "false");
+  QCOMPARE(std::system(command.c_str()), 0);
   QVERIFY2(QTest::qWaitFor([on] { return highContrast() == on; }, 10000),
            "the program did not follow the desktop's High Contrast");
   settle();

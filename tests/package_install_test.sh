@@ -47,9 +47,12 @@ if [ "$suite" = trixie ] && [ "$(as_parent umask)" != 0002 ]; then
 fi
 
 echo "scripts/install.sh as the parent, $(date +%T)"
+started=$SECONDS
 as_parent 'cd numbo && scripts/install.sh' >"$root/tmp/install.log" 2>&1 ||
   { tail -n 40 "$root/tmp/install.log"; fail "scripts/install.sh"; }
 grep -q "Need to get" "$root/tmp/install.log" || fail "apt did not say its download size"
+echo "scripts/install.sh took $((SECONDS - started)) s; what apt said of its sizes:"
+grep -E "^(Need to get|After this operation)" "$root/tmp/install.log" | sed 's/^/  /'
 tail -n 6 "$root/tmp/install.log"
 out=/home/parent/numbo/build-package
 deb=$(ls "$root$out"/numbo_"$version"_*.deb 2>/dev/null | head -n 1)

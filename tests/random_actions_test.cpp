@@ -32,7 +32,8 @@ namespace {
 // A deterministic stand-in for the clock-seeded source.
 class SeededRandom final : public RandomSource {
  public:
-  explicit SeededRandom(uint64_t seed) : engine_(seed) {}
+  // The seed as the engine takes it, whatever the width of its result type (32 bits on i386).
+  explicit SeededRandom(uint64_t seed) : engine_(static_cast<std::mt19937::result_type>(seed)) {}
   void reseed() override {}
   float next() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
 

@@ -12,8 +12,9 @@
 #include "result_window_layout.h"
 
 ResultWindow::ResultWindow() : Label1(nullptr) {
-  // An alert: a screen reader reads its verdict each time the window comes up.
-  setAccessibleRole(*this, QAccessible::AlertMessage);
+  // A dialog: a screen reader reads its verdict each time the window comes up, and a magnifier
+  // follows the focus in it.
+  setAccessibleRole(*this, QAccessible::Dialog);
   buildWindow(*this, result_window_layout::kWindow, result_window_layout::kControls);
   if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Label1 = control<Label>(*this, "Label1");

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The release build's suite on another processor family that learners' computers have, in a
+# fresh Debian 12 system of it made here with debootstrap: i386 (an old 32-bit laptop) natively,
+# since the kernel runs 32-bit programs, and arm64 (a Raspberry Pi) under qemu-user emulation,
+# which this script registers with the kernel when it is not yet. The source is set up from
+# nothing as on a new machine (scripts/test.sh --release-only), then its Debian package is built
+# there by a user (scripts/package.sh) and checked with lintian. Everything mounted is unmounted
+# and the system removed at the end. Needs root and the network.
+# Usage: scripts/other_arch.sh i386|arm64
+set -euo pipefail
+cd "$(dirname "$0")/.."
+arch=${1:?usage: scripts/other_arch.sh i386|arm64}
+[ "$(id -u)" -eq 0 ] || { echo "scripts/other_arch.sh needs root (debootstrap, chroot)" >&2; exit 1; }
+. scripts/packages.sh
+. scripts/debian_root.sh
+install_missing debootstrap
+case $arch in
+  i386) debian_root_setarch=i686 ;;
+  arm64)
+    install_missing qemu-user-static
+    # The F flag: the kernel opens the emulator itself, so it runs inside a chroot too.
+    binfmt=/proc/sys/fs/binfmt_misc
+    mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt"
+    [ -e "$binfmt/qemu-aarch64" ] || cat /usr/lib/binfmt.d/qemu-aarch64.conf >"$binfmt/register"
+    grep -qx enabled "$binfmt/qemu-aarch64" || { echo "arm64 emulation is not enabled" >&2; exit 1; }
+    ;;
+  *) echo "unknown processor family $arch (i386 or arm64)" >&2; exit 2 ;;
+esac
+
+root=$(mktemp -d /var/tmp/numbo-bookworm-"$arch".XXXXXX)
+trap 'remove_debian_root "$root"' EXIT
+echo "== a fresh Debian bookworm for $arch (debootstrap, minbase), $(date +%T)"
+make_debian_root bookworm "$root" ca-certificates "$arch"
+copy_source "$root/root/numbo"
+echo "== Debian bookworm on $arch: the release build's suite (set up from nothing), $(date +%T)"
+in_debian_root "$root" /bin/bash -c 'cd /root/numbo && scripts/test.sh --release-only'
+
+echo "== Debian bookworm on $arch: the Debian package, built by a user, $(date +%T)"
+in_debian_root "$root" apt-get install -y -q --no-install-recommends sudo lintian >"$root/tmp/apt.log" ||
+  { tail -n 20 "$root/tmp/apt.log"; exit 1; }
+in_debian_root "$root" useradd --create-home --shell /bin/bash builder
+echo "builder ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/builder"
+chmod 440 "$root/etc/sudoers.d/builder"
+copy_source "$root/home/builder/numbo"
+in_debian_root "$root" chown -R builder:builder /home/builder/numbo
+in_debian_root "$root" su - builder -c 'set -e; cd numbo; mkdir -p build-package
+  scripts/package.sh >build-package/package.log 2>&1 || { tail -n 30 build-package/package.log; exit 1; }
+  lintian --fail-on error,warning build-package/numbo_*.changes
+  echo "lintian: no error, no warning"
+  ls build-package/numbo_*.deb'

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Runs COMMAND in a GNOME Shell session on a private Xvfb, as a learner with low vision has it:
+# the shell on X11 with its magnifier on (twice, following the focus and the caret, centred,
+# not the mouse), GNOME's settings daemon for the screen's dpi, a private session bus and a
+# private system bus (the shell needs one). A small extension lets the test read where the
+# magnifier looks (numboMagnifierView() through org.gnome.Shell.Eval); the shell starts in its
+# overview, which is closed before COMMAND runs. Everything started here
+# is ended by its PID, and the private folders removed.
+# Usage: gnome_shell.sh TEXT_SCALING COMMAND...   (TEXT_SCALING: 1, or 1.25 for Xft.dpi 120)
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+scaling=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/run" "$work/home" && chmod 700 "$work/run"
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
+  XDG_DATA_HOME=$work/home/.local/share GSETTINGS_BACKEND=dconf QT_QPA_PLATFORM=xcb
+
+# The extension: GNOME 45 and later load extensions as modules.
+extension=$XDG_DATA_HOME/gnome-shell/extensions/view@numbo
+mkdir -p "$extension"
+version=$(gnome-shell --version | grep -o '[0-9]*' | head -n 1)
+echo "{\"uuid\": \"view@numbo\", \"name\": \"view\", \"description\": \"the magnifier's view, for a test\", \"shell-version\": [\"$version\"]}" \
+  >"$extension/metadata.json"
+if [ "$version" -ge 45 ]; then
+  cat >"$extension/extension.js" <<'JS'
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+export default class View extends Extension {
+  enable() {
+    global.context.unsafe_mode = true;
+    globalThis.numboMagnifierView = () => JSON.stringify(Main.magnifier.getZoomRegions()[0].getROI());
+    globalThis.numboHideOverview = () => { Main.overview.hide(); return !Main.overview.visible; };
+  }
+  disable() {}
+}
+JS
+else
+  cat >"$extension/extension.js" <<'JS'
+const Main = imports.ui.main;
+function init() {
+  return {
+    enable() {
+      global.context.unsafe_mode = true;
+      globalThis.numboMagnifierView = () => JSON.stringify(Main.magnifier.getZoomRegions()[0].getROI());
+      globalThis.numboHideOverview = () => { Main.overview.hide(); return !Main.overview.visible; };
+    },
+    disable() {},
+  };
+}
+JS
+fi
+
+cat >"$work/system.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$work/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$work/system.conf" --nofork --nopidfile >/dev/null 2>&1 &
+system_bus=$!
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system_bus_socket
+
+. "$here/../scripts/xvfb.sh"
+# Room for the windows at twice their size, and for the magnifier to centre on any of them.
+XVFB_SCREEN=2048x1536x24 start_xvfb +extension GLX || exit 1
+export TEXT_SCALING=$scaling
+dbus-run-session -- bash -c '
+  gsettings set org.gnome.desktop.interface toolkit-accessibility true
+  gsettings set org.gnome.desktop.interface text-scaling-factor "$TEXT_SCALING"
+  gsettings set org.gnome.desktop.a11y.magnifier mag-factor 2.0
+  gsettings set org.gnome.desktop.a11y.magnifier focus-tracking centered
+  gsettings set org.gnome.desktop.a11y.magnifier caret-tracking centered
+  gsettings set org.gnome.desktop.a11y.magnifier mouse-tracking none
+  gsettings set org.gnome.desktop.a11y.magnifier scroll-at-edges true
+  gsettings set org.gnome.desktop.a11y.applications screen-magnifier-enabled true
+  gsettings set org.gnome.shell disable-user-extensions false
+  gsettings set org.gnome.shell enabled-extensions "[\"view@numbo\"]"
+  gsettings set org.gnome.shell welcome-dialog-last-shown-version "\"999\""
+  gnome-shell --x11 --replace >"$HOME/shell.log" 2>&1 &
+  shell=$!
+  xsettings=""
+  ready=""
+  sleep 3
+  for _ in $(seq 200); do
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+      --method org.gnome.Shell.Eval "numboMagnifierView()" 2>/dev/null | grep -q "^(true" &&
+      { ready=yes; break; }
+    sleep 0.1
+  done
+  if [ -z "$ready" ]; then
+    echo "GNOME Shell did not start with its magnifier" >&2
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval "numboMagnifierView()" >&2
+    gsettings get org.gnome.shell enabled-extensions >&2; ls -R "$XDG_DATA_HOME" >&2
+    cat "$HOME/shell.log" >&2; cat "$HOME/xsettings.log" >&2
+    status=1
+  else
+    # The desktop'"'"'s dpi (text scaling) as GNOME'"'"'s settings daemon publishes it, once the shell runs.
+    /usr/libexec/gsd-xsettings >"$HOME/xsettings.log" 2>&1 &
+    xsettings=$!
+    for _ in $(seq 100); do xrdb -query | grep -q "^Xft.dpi" && break; sleep 0.1; done
+    for _ in $(seq 100); do
+      gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "numboHideOverview()" | grep -q "true" && break
+      sleep 0.1
+    done
+    "$@"
+    status=$?
+  fi
+  kill $shell $xsettings 2>/dev/null
+  wait $shell $xsettings 2>/dev/null
+  exit $status' bash "$@"
+status=$?
+kill "$system_bus" 2>/dev/null
+wait "$system_bus" 2>/dev/null
+exit $status

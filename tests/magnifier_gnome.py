@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""GNOME Shell's own magnifier follows a learner who moves with the keyboard: run by
+gnome_shell.sh in a real GNOME Shell session on X11, it plays the three windows with key presses
+and, after each, reads where the magnifier looks (the centre of its view, through the shell)
+and checks that it lies inside the focused control's rectangle on the screen, and for the
+answer box at the caret. The rectangles are the layout's (twips at the screen's dpi and Qt's
+scale) from the window's place on the X server.
+Usage: magnifier_gnome.py NUMBO [QT_SCALE_FACTOR]"""
+import os, re, subprocess, sys, time
+
+import pyatspi
+from Xlib import X, display as xdisplay
+
+from harness import Processes, wait_until
+
+numbo = sys.argv[1]
+qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
+here = os.path.dirname(os.path.abspath(__file__))
+failures = []
+x = xdisplay.Display()
+
+
+def layout(name):
+    """{control: (left, top, width, height, parent)} in twips."""
+    text = open(os.path.join(here, "..", "windows", name + "_layout.h")).read()
+    controls = {}
+    for row in re.findall(r"\{\.kind = K::\w+,.*?\}", text):
+        field = lambda key: re.search(r"\." + key + r" = ([^,}]+)", row)
+        number = lambda key: int(eval(field(key).group(1)))  # "1680 - 240" in a line's row
+        if not field("height"):
+            continue
+        parent = field("parent")
+        controls[field("name").group(1).strip('"')] = (
+            number("left"), number("top"), number("width"), number("height"),
+            parent.group(1).strip('"') if parent else None)
+    return controls
+
+
+def xft_dpi():
+    out = subprocess.run(["xrdb", "-query"], capture_output=True, text=True).stdout
+    found = re.search(r"Xft\.dpi:\s*([\d.]+)", out)
+    return float(found.group(1)) if found else 96.0
+
+
+ratio = xft_dpi() / 96.0 * qt_scale  # screen pixels per twip-pixel: what Qt scales by
+
+
+def client_origin(title):
+    """Where the program's window of that title has its client area; not the window manager's
+    frame around it, which may carry the same title (GNOME 48 draws frames in a client of its
+    own)."""
+    stack = [x.screen().root]
+    while stack:
+        w = stack.pop()
+        try:
+            if w.get_wm_name() == title and w.get_attributes().map_state == X.IsViewable and \
+                    "numbo" in (w.get_wm_class() or ()):
+                place = w.translate_coords(x.screen().root, 0, 0)
+                return -place.x, -place.y
+            stack.extend(w.query_tree().children)
+        except Exception:
+            pass
+    return None
+
+
+def on_screen(window_layout, title, control):
+    """The control's rectangle on the screen, in its pixels."""
+    controls = window_layout
+    origin = client_origin(title)
+    left, top, width, height, parent = controls[control]
+    while parent:
+        p_left, p_top, _, _, parent = controls[parent]
+        left, top = left + p_left, top + p_top
+    edge = lambda twips: round(round(twips / 15.0) * ratio)
+    return (origin[0] + edge(left), origin[1] + edge(top),
+            edge(left + width) - edge(left), edge(top + height) - edge(top))
+
+
+def view_centre():
+    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
+                          "--object-path", "/org/gnome/Shell", "--method",
+                          "org.gnome.Shell.Eval", "numboMagnifierView()"],
+                         capture_output=True, text=True).stdout
+    found = re.search(r"\[(-?[\d.]+),(-?[\d.]+),([\d.]+),([\d.]+)\]", out)
+    if not found:
+        return None
+    vx, vy, vw, vh = (float(v) for v in found.groups())
+    return vx + vw / 2, vy + vh / 2
+
+
+def focused_object():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or application.get_process_id() != app.pid:
+            continue
+        for window in application:
+            stack = [window]
+            while stack:
+                node = stack.pop()
+                if node is None:
+                    continue
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node
+                stack.extend(node)
+    return None
+
+
+def allowance(caret=False):
+    """How far Qt 6.4's bridge moves GNOME's point: it grows a WINDOW rectangle by the window's
+    corner, so the centre of a control lands half that corner further. Measured on the focused
+    object in this run, as the difference of its WINDOW and SCREEN sizes (for the caret, of the
+    character extents GNOME asks for, where GNOME looks at the corner)."""
+    node = focused_object()
+    if node is None:
+        return 0, 0
+    if caret:
+        text = node.queryText()
+        offset = text.caretOffset
+        screen = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        window = text.getCharacterExtents(offset, pyatspi.WINDOW_COORDS)
+        return max(0, window[2] - screen[2]), max(0, window[3] - screen[3])
+    component = node.queryComponent()
+    screen = component.getExtents(pyatspi.DESKTOP_COORDS)
+    window = component.getExtents(pyatspi.WINDOW_COORDS)
+    return max(0, window.width - screen.width) / 2, max(0, window.height - screen.height) / 2
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.15)
+
+
+def check(window_layout, title, control, what, caret=False):
+    rect = on_screen(window_layout, title, control)
+
+    def lands():
+        centre = view_centre()
+        if centre is None:
+            return None
+        dx, dy = allowance(caret)
+        px, py = centre[0] - dx, centre[1] - dy
+        inside = rect[0] - 1 <= px <= rect[0] + rect[2] + 1 and \
+            rect[1] - 1 <= py <= rect[1] + rect[3] + 1
+        return (px, py, dx, dy) if inside else None
+
+    found = wait_until(lands, 3)
+    centre = view_centre()
+    print("%-40s control %-22s view centre %s allowance %s: %s" %
+          (what, rect, centre and tuple(round(c) for c in centre), allowance(caret),
+           "inside" if found else "OUTSIDE"))
+    if not found:
+        failures.append("%s: the magnifier looks at %s, the control is at %s" % (what, centre, rect))
+
+
+main = layout("main_window")
+answer = layout("answer_window")
+result = layout("result_window")
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+if qt_scale != 1.0:
+    env["QT_SCALE_FACTOR"] = str(qt_scale)
+procs = Processes()
+app = procs.start([numbo], env=env)
+try:
+    if not wait_until(lambda: client_origin("Numbo 1"), 20):
+        sys.exit("FAIL: no window 'Numbo 1'")
+    subprocess.run(["xdotool", "search", "--name", "^Numbo 1$", "windowactivate", "--sync"],
+                   capture_output=True, timeout=20)
+    time.sleep(1)
+    print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f)" %
+          (ratio, xft_dpi(), qt_scale))
+    check(main, "Numbo 1", "Check1", "main window, at start")
+    for control in ["Check2", "Check3", "Check6", "Check7", "Command1", "Command2", "Check5",
+                    "Check4", "Check1"]:
+        keys("Tab")
+        check(main, "Numbo 1", control, "main window, Tab")
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")  # back to "Solve"
+    check(main, "Numbo 1", "Command1", "main window, Shift+Tab")
+    keys("space")
+    if not wait_until(lambda: client_origin("Solve"), 10):
+        sys.exit("FAIL: no answer window")
+    time.sleep(0.5)
+    check(answer, "Solve", "Text1", "answer window, the box")
+    for digits in ("1", "12", "123"):
+        keys(digits[-1])
+        check(answer, "Solve", "Text1", "answer window, caret after %s" % digits, caret=True)
+    keys("Tab")
+    check(answer, "Solve", "Command1", "answer window, Tab")
+    keys("Tab")
+    check(answer, "Solve", "Command2", "answer window, Tab")
+    keys("shift+Tab", "space")
+    verdict = wait_until(lambda: client_origin("Incorrect") and "Incorrect", 10)
+    if not verdict:
+        sys.exit("FAIL: no result window")
+    time.sleep(0.5)
+    check(result, "Incorrect", "Command1", "result window")
+finally:
+    procs.stop()
+
+if failures:
+    print("FAIL: " + "\n  ".join(failures))
+    sys.exit(1)
+print("PASS")
