@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Runs COMMAND in a GNOME Shell session on a private Xvfb, as a learner with low vision has it:
-# the shell on X11 with its magnifier on (twice, following the focus and the caret, centred,
-# not the mouse), GNOME's settings daemon for the screen's dpi, a private session bus and a
-# private system bus (the shell needs one). A small extension lets the test read where the
-# magnifier looks (numboMagnifierView() through org.gnome.Shell.Eval); the shell starts in its
-# overview, which is closed before COMMAND runs. Everything started here
-# is ended by its PID, and the private folders removed.
-# Usage: gnome_shell.sh TEXT_SCALING COMMAND...   (TEXT_SCALING: 1, or 1.25 for Xft.dpi 120)
+# Runs COMMAND in a GNOME Shell session, as a learner with low vision or a touch screen has it:
+# on X11 on a private Xvfb, or (--wayland) headless on Wayland with a virtual monitor. The
+# magnifier is on (twice, following the focus and the caret, centred, not the mouse), GNOME's
+# settings daemon publishes the screen's dpi on X11, and the session has a private session bus
+# and a private system bus (the shell needs one). A small extension gives the test, through
+# org.gnome.Shell.Eval: numboMagnifierView(), where the magnifier looks; numboPurpose(), the
+# content purpose the focused text field gave the shell's input method (what the on-screen
+# keyboard follows); numboKey(KEYVAL), a key pressed on a virtual keyboard. The shell starts in
+# its overview, which is closed before COMMAND runs. Everything started here is ended by its
+# PID, and the private folders removed.
+# Usage: gnome_shell.sh [--wayland] TEXT_SCALING COMMAND...
+#        (TEXT_SCALING: 1, or 1.25 for Xft.dpi 120; on Wayland, WAYLAND_DISPLAY is set for COMMAND)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+session=x11
+if [ "$1" = --wayland ]; then
+  session=wayland
+  shift
+fi
 scaling=$1
 shift
 work=$(mktemp -d)
@@ -24,28 +33,38 @@ mkdir -p "$extension"
 version=$(gnome-shell --version | grep -o '[0-9]*' | head -n 1)
 echo "{\"uuid\": \"view@numbo\", \"name\": \"view\", \"description\": \"the magnifier's view, for a test\", \"shell-version\": [\"$version\"]}" \
   >"$extension/metadata.json"
-if [ "$version" -ge 45 ]; then
-  cat >"$extension/extension.js" <<'JS'
-import * as Main from 'resource:///org/gnome/shell/ui/main.js';
-import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
-export default class View extends Extension {
-  enable() {
+functions='
     global.context.unsafe_mode = true;
     globalThis.numboMagnifierView = () => JSON.stringify(Main.magnifier.getZoomRegions()[0].getROI());
     globalThis.numboHideOverview = () => { Main.overview.hide(); return !Main.overview.visible; };
+    globalThis.numboPurpose = () => Main.inputMethod.content_purpose ===
+        Clutter.InputContentPurpose.NUMBER ? "number" : String(Main.inputMethod.content_purpose);
+    const keyboard = Clutter.get_default_backend().get_default_seat()
+        .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+    globalThis.numboKey = (keyval) => {
+      const time = global.get_current_time() * 1000;
+      keyboard.notify_keyval(time, keyval, Clutter.KeyState.PRESSED);
+      keyboard.notify_keyval(time + 1, keyval, Clutter.KeyState.RELEASED);
+      return true;
+    };'
+if [ "$version" -ge 45 ]; then
+  cat >"$extension/extension.js" <<JS
+import Clutter from 'gi://Clutter';
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+export default class View extends Extension {
+  enable() {$functions
   }
   disable() {}
 }
 JS
 else
-  cat >"$extension/extension.js" <<'JS'
+  cat >"$extension/extension.js" <<JS
+const Clutter = imports.gi.Clutter;
 const Main = imports.ui.main;
 function init() {
   return {
-    enable() {
-      global.context.unsafe_mode = true;
-      globalThis.numboMagnifierView = () => JSON.stringify(Main.magnifier.getZoomRegions()[0].getROI());
-      globalThis.numboHideOverview = () => { Main.overview.hide(); return !Main.overview.visible; };
+    enable() {$functions
     },
     disable() {},
   };
@@ -72,10 +91,18 @@ dbus-daemon --config-file="$work/system.conf" --nofork --nopidfile >/dev/null 2>
 system_bus=$!
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system_bus_socket
 
-. "$here/../scripts/xvfb.sh"
-# Room for the windows at twice their size, and for the magnifier to centre on any of them.
-XVFB_SCREEN=2048x1536x24 start_xvfb +extension GLX || exit 1
-export TEXT_SCALING=$scaling
+if [ "$session" = x11 ]; then
+  . "$here/../scripts/xvfb.sh"
+  # Room for the windows at twice their size, and for the magnifier to centre on any of them.
+  XVFB_SCREEN=2048x1536x24 start_xvfb +extension GLX || exit 1
+  shell_options=(--x11 --replace)
+else
+  unset DISPLAY
+  export WAYLAND_DISPLAY=numbo-shell-$$
+  shell_options=(--headless --wayland --no-x11 --virtual-monitor 2048x1536
+                 --wayland-display="$WAYLAND_DISPLAY")
+fi
+export TEXT_SCALING=$scaling SESSION=$session SHELL_OPTIONS="${shell_options[*]}"
 dbus-run-session -- bash -c '
   gsettings set org.gnome.desktop.interface toolkit-accessibility true
   gsettings set org.gnome.desktop.interface text-scaling-factor "$TEXT_SCALING"
@@ -88,7 +115,7 @@ dbus-run-session -- bash -c '
   gsettings set org.gnome.shell disable-user-extensions false
   gsettings set org.gnome.shell enabled-extensions "[\"view@numbo\"]"
   gsettings set org.gnome.shell welcome-dialog-last-shown-version "\"999\""
-  gnome-shell --x11 --replace >"$HOME/shell.log" 2>&1 &
+  gnome-shell $SHELL_OPTIONS >"$HOME/shell.log" 2>&1 &
   shell=$!
   xsettings=""
   ready=""
@@ -101,15 +128,15 @@ dbus-run-session -- bash -c '
   done
   if [ -z "$ready" ]; then
     echo "GNOME Shell did not start with its magnifier" >&2
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method org.gnome.Shell.Eval "numboMagnifierView()" >&2
-    gsettings get org.gnome.shell enabled-extensions >&2; ls -R "$XDG_DATA_HOME" >&2
-    cat "$HOME/shell.log" >&2; cat "$HOME/xsettings.log" >&2
+    tail -n 30 "$HOME/shell.log" >&2
     status=1
   else
     # The desktop'"'"'s dpi (text scaling) as GNOME'"'"'s settings daemon publishes it, once the shell runs.
-    /usr/libexec/gsd-xsettings >"$HOME/xsettings.log" 2>&1 &
-    xsettings=$!
-    for _ in $(seq 100); do xrdb -query | grep -q "^Xft.dpi" && break; sleep 0.1; done
+    if [ "$SESSION" = x11 ]; then
+      /usr/libexec/gsd-xsettings >"$HOME/xsettings.log" 2>&1 &
+      xsettings=$!
+      for _ in $(seq 100); do xrdb -query | grep -q "^Xft.dpi" && break; sleep 0.1; done
+    fi
     for _ in $(seq 100); do
       gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.gnome.Shell.Eval "numboHideOverview()" | grep -q "true" && break
