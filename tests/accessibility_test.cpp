@@ -229,9 +229,13 @@ class AccessibilityTest : public QObject {
     clickButton(*Numbo2().instance(), "Command1");
     ResultWindow& r = *Numbo3().instance();
     // Every window is a window to assistive technologies (a magnifier follows the focus only in
-    // one), the verdict a dialog.
+    // one), the verdict a dialog holding an alert with the verdict and its button.
     QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
     QCOMPARE(QAccessible::queryAccessibleInterface(&r)->role(), QAccessible::Dialog);
+    QAccessibleInterface* alert = accessible(r, "verdict");
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->parent()->object(), &r);
+    QCOMPARE(accessible(r, "Command1")->parent()->object(), find(r, "verdict"));
     QCOMPARE(accessible(r, "Label1")->text(QAccessible::Name),
              QStringLiteral("Your Correct! Next problem: 3 plus 4 equals what?"));
     QCOMPARE(announced(announcer).size(), 1);  // the next problem

@@ -12,13 +12,20 @@
 #include "result_window_layout.h"
 
 ResultWindow::ResultWindow() : Label1(nullptr) {
-  // A dialog: a screen reader reads its verdict each time the window comes up, and a magnifier
-  // follows the focus in it.
+  // A dialog, which a magnifier follows the focus in, holding the verdict as an alert, which a
+  // screen reader reads out as one each time the window comes up.
   setAccessibleRole(*this, QAccessible::Dialog);
   buildWindow(*this, result_window_layout::kWindow, result_window_layout::kControls);
+  auto* alert = new QWidget(this);
+  alert->setObjectName(QStringLiteral("verdict"));
+  alert->setGeometry(rect());
+  alert->lower();
+  setAccessibleRole(*alert, QAccessible::AlertMessage);
   if (MainWindow* main = Numbo1().instance()) keepOverOnWayland(*main);
   Label1 = control<Label>(*this, "Label1");
   button_ = control<CommandButton>(*this, "Command1");
+  Label1->setParent(alert);
+  button_->setParent(alert);
   button_->onClick([this] { Command1_Click(); });
   // The verdict labels the button that holds the focus: a screen reader says it, and a braille
   // display shows it, with the button, for as long as the window is open.
