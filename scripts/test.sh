@@ -6,6 +6,8 @@
 # of i386 and arm64 (scripts/other_arch.sh), and once more on the other supported Debian release
 # (scripts/other_release.sh), whose ctest summary closes the output.
 # Usage: scripts/test.sh [--release-only]   (--release-only: the release build's suite alone)
+# NUMBO_SKIP_TESTS=REGEX leaves out the release build's tests whose names match (the arm64 pass
+# under emulation does so for those that run GNOME Shell).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-all}
@@ -41,7 +43,9 @@ if [ "$mode" = all ]; then
 fi
 
 echo "== release build, $(date +%T)"
-ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary
+skip=()
+[ -z "${NUMBO_SKIP_TESTS:-}" ] || skip=(--exclude-regex "$NUMBO_SKIP_TESTS")
+ctest --test-dir build --output-on-failure --parallel "$jobs" --no-label-summary "${skip[@]}"
 
 if [ "$mode" = all ]; then
   # Learners' other processor families, each in a Debian 12 root of its own: from an amd64
