@@ -4,7 +4,7 @@
 # since the kernel runs 32-bit programs, and arm64 (a Raspberry Pi) under qemu-user emulation,
 # which this script registers with the kernel when it is not yet. The source is set up from
 # nothing as on a new machine (scripts/test.sh --release-only), then its Debian package is built
-# there by a user (scripts/package.sh) and checked with lintian. Everything mounted is unmounted
+# there (scripts/package.sh) and checked with lintian. Everything mounted is unmounted
 # and the system removed at the end. Needs root and the network.
 # Usage: scripts/other_arch.sh i386|arm64
 set -euo pipefail
@@ -40,16 +40,14 @@ copy_source "$root/root/numbo"
 echo "== Debian bookworm on $arch: the release build's suite (set up from nothing), $(date +%T)"
 in_debian_root "$root" /bin/bash -c "cd /root/numbo && NUMBO_SKIP_TESTS='$skip' scripts/test.sh --release-only"
 
-echo "== Debian bookworm on $arch: the Debian package, built by a user, $(date +%T)"
-in_debian_root "$root" apt-get install -y -q --no-install-recommends sudo lintian >"$root/tmp/apt.log" ||
+# As root: under emulation the kernel starts setuid programs such as sudo without their rights
+# (unless the emulator was registered with the C flag), and a user's build is tested on amd64.
+echo "== Debian bookworm on $arch: the Debian package, $(date +%T)"
+in_debian_root "$root" apt-get install -y -q --no-install-recommends lintian >"$root/tmp/apt.log" ||
   { tail -n 20 "$root/tmp/apt.log"; exit 1; }
-in_debian_root "$root" useradd --create-home --shell /bin/bash builder
-echo "builder ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/builder"
-chmod 440 "$root/etc/sudoers.d/builder"
-copy_source "$root/home/builder/numbo"
-in_debian_root "$root" chown -R builder:builder /home/builder/numbo
-in_debian_root "$root" su - builder -c 'set -e; cd numbo; mkdir -p build-package
+in_debian_root "$root" /bin/bash -c 'set -e; cd /root/numbo; mkdir -p build-package
   scripts/package.sh >build-package/package.log 2>&1 || { tail -n 30 build-package/package.log; exit 1; }
-  lintian --fail-on error,warning build-package/numbo_*.changes
+  { lintian --fail-on error,warning build-package/numbo_*.changes 2>&1 | grep -v "running with root" || true; }
+  lintian --fail-on error,warning build-package/numbo_*.changes >/dev/null 2>&1
   echo "lintian: no error, no warning"
   ls build-package/numbo_*.deb'
