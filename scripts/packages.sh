@@ -2,6 +2,7 @@
 #   as_root COMMAND...        COMMAND as root: through sudo when not root, with DEBIAN_FRONTEND
 #                             given to apt on the far side of sudo (sudo drops the caller's)
 #   ask_for_root_once         sudo's password asked now, and kept until stop_asking_for_root
+#   is_installed PACKAGE      whether the Debian package is installed
 #   install_missing PACKAGE...
 #                             installs only the Debian packages that are not installed yet, with
 #                             apt's own output (its download size first, then its progress)
@@ -48,10 +49,14 @@ apt_quiet() {
   [ -t 1 ] || echo -q
 }
 
+is_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 install_missing() {
   local missing=() p
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    is_installed "$p" || missing+=("$p")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing with apt-get: ${missing[*]}"

@@ -7,7 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 # What apt would remove as no longer needed, one name a line: installed for another package
 # that is gone, and not depended on by any installed package. A package that an installed one
 # only recommends or suggests counts as unneeded too (apt's autoremove would keep it): one that
@@ -21,11 +20,11 @@ unneeded() {
 ask_for_root_once
 trap stop_asking_for_root EXIT
 before=$(unneeded)
-if [ "${1:-}" != --build-tools ] && installed numbo; then
+if [ "${1:-}" != --build-tools ] && is_installed numbo; then
   echo "Removing Numbo"
   as_root apt-get purge -y $(apt_quiet) numbo
 fi
-if installed numbo-build-deps; then
+if is_installed numbo-build-deps; then
   echo "Removing the build tools (numbo-build-deps)"
   as_root apt-get purge -y $(apt_quiet) numbo-build-deps
 fi

@@ -56,9 +56,9 @@ def wait_until(test, seconds):
     return None
 
 
-def focused(pid):
-    """(window title, role, name, text) of the control of process pid that has the focus, as
-    the accessibility tree tells it, or None."""
+def focused_node(pid):
+    """(active window, focused accessible object) of process pid, as the accessibility tree
+    tells it, or None."""
     import pyatspi
     for application in pyatspi.Registry.getDesktop(0):
         if application is None or application.get_process_id() != pid:
@@ -72,8 +72,18 @@ def focused(pid):
                 if node is None:
                     continue
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
-                    text = node.queryText().getText(0, -1) \
-                        if node.getRole() == pyatspi.ROLE_TEXT else None
-                    return window.name, node.getRoleName(), node.name, text
+                    return window, node
                 stack.extend(node)
     return None
+
+
+def focused(pid):
+    """(window title, role, name, text) of the control of process pid that has the focus, as
+    the accessibility tree tells it, or None."""
+    import pyatspi
+    found = focused_node(pid)
+    if found is None:
+        return None
+    window, node = found
+    text = node.queryText().getText(0, -1) if node.getRole() == pyatspi.ROLE_TEXT else None
+    return window.name, node.getRoleName(), node.name, text

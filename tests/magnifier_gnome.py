@@ -11,7 +11,7 @@ import os, re, subprocess, sys, time
 import pyatspi
 from Xlib import X, display as xdisplay
 
-from harness import Processes, wait_until
+from harness import Processes, focused_node, wait_until
 
 numbo = sys.argv[1]
 qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
@@ -88,30 +88,15 @@ def view_centre():
     return vx + vw / 2, vy + vh / 2
 
 
-def focused_object():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.get_process_id() != app.pid:
-            continue
-        for window in application:
-            stack = [window]
-            while stack:
-                node = stack.pop()
-                if node is None:
-                    continue
-                if node.getState().contains(pyatspi.STATE_FOCUSED):
-                    return node
-                stack.extend(node)
-    return None
-
-
 def allowance(caret=False):
     """How far Qt 6.4's bridge moves GNOME's point: it grows a WINDOW rectangle by the window's
     corner, so the centre of a control lands half that corner further. Measured on the focused
     object in this run, as the difference of its WINDOW and SCREEN sizes (for the caret, of the
     character extents GNOME asks for, where GNOME looks at the corner)."""
-    node = focused_object()
-    if node is None:
+    found = focused_node(app.pid)
+    if found is None:
         return 0, 0
+    node = found[1]
     if caret:
         text = node.queryText()
         offset = text.caretOffset
