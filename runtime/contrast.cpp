@@ -32,12 +32,13 @@ double luminance(QColor c) {
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-}  // namespace
-
+// WCAG's contrast ratio of two colours, from 1 to 21.
 double contrastRatio(QColor a, QColor b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+}  // namespace
 
 QColor readableColor(QColor text, QColor background) {
   if (!highContrast()) return text;

@@ -50,6 +50,3 @@ class ContrastPreference final : public QObject {
 // A text colour as it is shown on a background: itself, or under high contrast the same hue made
 // darker until it stands at least 7:1 against the background.
 [[nodiscard]] QColor readableColor(QColor text, QColor background);
-
-// WCAG's contrast ratio of two colours, from 1 to 21.
-[[nodiscard]] double contrastRatio(QColor a, QColor b);
