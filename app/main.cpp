@@ -1,14 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Numbo: starts the runtime and shows the main window. The program takes no command line.
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <cstdio>
 
 #include "forms.h"
-#include "icon_pixels.h"
 #include "main_window.h"
 #include "platform_start.h"
 #include "runtime.h"
@@ -29,9 +29,11 @@ int main(int, char** argv) {
   platform.started();
   help.finish();
   startRuntime();
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbo.Numbo"));
-  QApplication::setWindowIcon(
-      QPixmap::fromImage(QImage(kIconRgba, kIconSize, kIconSize, QImage::Format_RGBA8888)));
+  // Read as the PNG it is: a reader left to guess the format would load every image-format
+  // plugin to ask each one.
+  QImageReader icon(QStringLiteral(":/icon.png"), "png");
+  icon.setAutoDetectImageFormat(false);
+  QApplication::setWindowIcon(QPixmap::fromImageReader(&icon));
   Numbo1().show();
   const int status = QApplication::exec();
   unloadAllForms();

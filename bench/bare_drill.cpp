@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The floor for input-to-frame: the same three windows and the same actions as Numbo's, written
 // as plain Qt Widgets with no runtime of ours, in the same tab order and in the same fonts (the
 // numbers bold at 13.5 points, the buttons bold at 12, the rest at 8), so that one key script

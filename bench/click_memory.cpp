@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Memory over a long session: the main window on the offscreen platform, VmRSS after 100 and
 // after 1,000 "New Problem" clicks, each with its repaint into the window's backing store, as on
 // screen. Printed, not asserted. (Not QWidget::grab(): each grab paints into a new pixmap, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The engine's hot paths: one draw of each type, clock reseed included, and the conversions.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The floor to compare start-up with: a bare Qt Widgets window of Numbo's main window size with
 // one label, built with the same compiler and flags.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Input to frame: for each action a learner takes, the time from the key to the first frame that
 shows it, for Numbo and for a bare Qt program doing the same thing (bench/bare_drill.cpp),
 sessions of the two alternating on one private Xvfb with openbox. Keys are sent by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Input to frame, from outside the program: sends a key with XTest and reports the time until the
 // X server first reports a drawing (DAMAGE) in any top-level window, one mapped later included.
 // Driven by lines on stdin, one action each:

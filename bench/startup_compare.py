@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Start-up of Numbo against the floor, side by side in one run: on a private Xvfb (started and
 ended by its PID), with no session bus, no desktop platform theme, a private HOME and the same
 fonts, the two programs start alternately (A B A B, after warm-ups) and startup_probe measures

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Measures a program's start-up from outside, on an X display: from just before exec to the map
 // of its top-level window with a given title, and to the first paint the DAMAGE extension
 // reports on that window; then reads the process's peak resident memory and ends it by its PID.

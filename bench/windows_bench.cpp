@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The windows on the offscreen platform: building the main window and rendering its first
 // frame, one "New Problem" click with its repaint, and "Solve It" to the verdict window drawn.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Arbitrary type, base and random values: a draw never crashes, fails only for what it says,
 // and a drawn problem's answer is its operands evaluated left to right.
 

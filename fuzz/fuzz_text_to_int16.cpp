@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Any bytes as text: the conversion never crashes, and what it accepts is exactly a blank-framed,
 // optionally signed run of decimal digits of any script whose value fits 16 bits.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Any bytes as text for the 32-bit conversion: "&H" texts read as the hexadecimal pattern, and
 // an accepted value written back in hexadecimal reads the same.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Runs a fuzz target once on each file named on the command line, for a build without libFuzzer.
 
 #include <cstddef>

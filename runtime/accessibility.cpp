@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
@@ -337,7 +339,7 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
     return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
   if (auto* label = qobject_cast<Label*>(widget)) return new LabelAccessible(label);
   if (auto* frame = qobject_cast<Frame*>(widget)) return new FrameAccessible(frame);
-  if (qobject_cast<Line*>(widget) || dynamic_cast<Form*>(widget))
+  if (qobject_cast<Line*>(widget) || qobject_cast<Form*>(widget))
     return new WidgetAccessible(widget);
   return nullptr;  // not the program's own: Qt's interface
 }

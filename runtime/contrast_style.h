@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // The desktop's widget style, with what high contrast needs drawn plainly where styles draw it

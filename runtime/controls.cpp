@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "controls.h"
 
 #include <QAccessible>
@@ -16,7 +18,6 @@
 
 #include "contrast.h"
 #include "keyboard_layout.h"
-#include "speech.h"
 
 QColor colorFromBgr(uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -225,9 +226,7 @@ void TextBox::refuse(const QString& reason) {
   const bool news = !marked_ || toolTip() != reason;
   markInvalid(reason);
   showReason();
-  if (!news) return;
-  if (auto* announcer = window()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
-    announcer->say(reason);
+  if (news) Q_EMIT refused(reason);
 }
 
 void TextBox::clearMark() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // The controls the windows are made of, bound to Qt widgets. Handlers run for every change a
@@ -111,7 +113,8 @@ class TextBox final : public QLineEdit {
   void markInvalid(const QString& reason);
   // Shows the reason of the mark beside the box at once, without a pointer or a focus change.
   void showReason();
-  // Marks the box, shows the reason and has a screen reader say it wherever the focus is.
+  // Marks the box, shows the reason, and tells the window a new reason (refused), so that a
+  // screen reader can say it wherever the focus is.
   void refuse(const QString& reason);
   void clearMark();
   [[nodiscard]] bool isMarked() const { return marked_; }
@@ -122,6 +125,10 @@ class TextBox final : public QLineEdit {
 
   // Where the character at offset is drawn, in the box's coordinates; empty past the text.
   [[nodiscard]] QRect characterBox(int offset);  // not const: QLineEdit::cursorPositionAt is not
+
+ Q_SIGNALS:
+  // A reason the box gives for the first time: typing on in a refused box repeats nothing.
+  void refused(const QString& reason);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // Number conversions between text, floating point and the program's 16- and 32-bit integers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // The load / show / unload lifecycle of a named window. A window is built from its layout at its
@@ -11,6 +13,8 @@
 class QCloseEvent;
 
 class Form : public QWidget {
+  Q_OBJECT
+
  public:
   Form();
   virtual void Form_Load() {}

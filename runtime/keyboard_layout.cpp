@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "keyboard_layout.h"
 
 #include <xkbcommon/xkbcommon-x11.h>

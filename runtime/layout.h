@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // Windows built from layout tables: one row per control, places and sizes in twips

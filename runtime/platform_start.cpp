@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform_start.h"
 
 #include <unistd.h>
@@ -13,13 +15,14 @@ namespace {
 
 struct HeldMessage {
   QtMsgType type;
+  const char* category;  // Qt's categories are named by static strings ("qt.qpa.xcb")
   QString text;
 };
 
 // Qt may report from its own threads (the X event reader) while it starts.
 std::mutex heldLock;
 QList<HeldMessage>* held = nullptr;
-QtMessageHandler previous = nullptr;
+QtMessageHandler previous = nullptr;  // never null: Qt hands back its default handler
 
 QByteArray variable(const char* name) {
   return qgetenv(name);
@@ -48,24 +51,49 @@ QByteArray tried() {
   return words;
 }
 
-void holdDuringStart(QtMsgType type, const QMessageLogContext&, const QString& text) {
+// Qt's messages go their normal way again, and those held back while it started are passed on.
+void passOnHeld() {
+  qInstallMessageHandler(previous);
+  std::unique_ptr<QList<HeldMessage>> messages;
+  {
+    const std::lock_guard lock(heldLock);
+    messages.reset(held);
+    held = nullptr;
+  }
+  if (!messages) return;
+  // Straight to that handler: from inside a handler, Qt would print them without their category.
+  for (const HeldMessage& message : *messages)
+    previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
+}
+
+void holdDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     {
       const std::lock_guard lock(heldLock);
       if (held) {
-        held->append({type, text});
+        held->append({type, context.category, text});
         return;
       }
     }
     // Held messages were passed on already: this one goes its normal way too.
-    qt_message_output(type, QMessageLogContext(), text);
+    qt_message_output(type, context, text);
     return;
   }
-  // Qt found no platform it could start. Its own explanation is long and about plugins.
+  if (!text.contains(QLatin1String("Qt platform plugin"))) {
+    // Some other end: Qt's own, with everything it said before.
+    passOnHeld();
+    previous(type, context, text);
+    return;  // Qt aborts after a fatal message, as it always does
+  }
+  // No platform could start. Say first, in one line, what the program needs and what it tried;
+  // then Qt's own account, which names the plugins and what went wrong with each.
   std::fprintf(stderr,
                "numbo needs a graphical desktop: it tried %s and could not show a window (is "
                "the desktop running, and are Qt's platform plugins installed?)\n",
                tried().constData());
+  std::fflush(stderr);
+  passOnHeld();
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
   std::fflush(stderr);
   _exit(1);
 }
@@ -75,19 +103,17 @@ void holdDuringStart(QtMsgType type, const QMessageLogContext&, const QString& t
 PlatformStart::PlatformStart() {
   const bool wayland = !variable("WAYLAND_DISPLAY").isEmpty();
   const bool x11 = !variable("DISPLAY").isEmpty();
-  QByteArray platform = variable("QT_QPA_PLATFORM");
-  if (platform.isEmpty()) {
+  // A platform the user named is used as named.
+  if (variable("QT_QPA_PLATFORM").isEmpty()) {
     if (!wayland && !x11) {
       nothingToTry_ =
           "numbo needs a graphical desktop: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) "
           "is set, so there is no screen to show its window on; start it from the desktop\n";
       return;
     }
-    platform = wayland ? (x11 ? "wayland;xcb" : "wayland") : "xcb";
-  } else if (platform.startsWith("wayland") && !platform.contains(';') && x11) {
-    platform += ";xcb";  // Wayland asked for but not available: X11 still shows the window
+    // Nothing named: the desktop's own display, and X11 where a Wayland compositor fails.
+    qputenv("QT_QPA_PLATFORM", wayland ? (x11 ? "wayland;xcb" : "wayland") : "xcb");
   }
-  qputenv("QT_QPA_PLATFORM", platform);
   {
     const std::lock_guard lock(heldLock);
     held = new QList<HeldMessage>;
@@ -99,14 +125,5 @@ PlatformStart::PlatformStart() {
 void PlatformStart::started() {
   if (!handling_) return;
   handling_ = false;
-  qInstallMessageHandler(previous);
-  std::unique_ptr<QList<HeldMessage>> messages;
-  {
-    const std::lock_guard lock(heldLock);
-    messages.reset(held);
-    held = nullptr;
-  }
-  const QMessageLogContext context;
-  for (const HeldMessage& message : *messages)
-    qt_message_output(message.type, context, message.text);
+  passOnHeld();
 }

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
-// Opening the desktop without ever aborting. Qt ends the process when no platform plugin can
-// start (no display, nothing listening there, no plugin installed); while the QApplication is
-// built, this turns that end into one line that says what the program needs and what it tried,
-// and status 1. Wayland that cannot start falls back to X11 where there is one.
+// Opening the desktop without an abort. Qt ends the process when no platform plugin can start
+// (no display, nothing listening there, no plugin installed); while the QApplication is built,
+// this puts one line first that says what the program needs and what it tried, keeps Qt's own
+// account after it, and ends with status 1 instead of an abort. Any other end Qt reports goes
+// its normal way. With no platform named, the desktop's display is used, and X11 where a
+// Wayland compositor fails; a platform the user named (QT_QPA_PLATFORM) is used as named.
 
 class PlatformStart {
  public:

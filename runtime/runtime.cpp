@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "runtime.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include "contrast.h"
 #include "contrast_style.h"
 #include "controls.h"
+#include "identity.h"
 
 namespace {
 const QPalette& lightPalette();
@@ -81,8 +84,10 @@ void startRuntime() {
   // A refusal's reason appears at once beside its box, not faded or scrolled in.
   QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
-  QApplication::setApplicationName(QStringLiteral("numbo"));
-  QApplication::setApplicationVersion(QStringLiteral(NUMBO_VERSION_TEXT));
+  QApplication::setApplicationName(QLatin1String(identity::kProgram));
+  QApplication::setApplicationVersion(QLatin1String(identity::kVersion));
+  // The desktop entry and the icon a Wayland compositor or a dock shows for the windows.
+  QGuiApplication::setDesktopFileName(QLatin1String(identity::kAppId));
 }
 
 QFont layoutFont(double points) {

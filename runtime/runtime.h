@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // Start-up of the runtime layer: the layout face and its substitutes, the default control font,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Installs what is missing, builds Numbo and the benchmarks in Release, and runs them: start-up
 # against the floor program (on a private Xvfb) in both start modes, back to back and after
 # 100 ms of idle, each with a small font set and with the machine's own fonts; memory over 1,000
@@ -11,7 +13,7 @@ pairs=${1:-150}
 . scripts/packages.sh
 install_missing "${build_packages[@]}" xvfb xauth libbenchmark-dev libxcb1-dev \
   libxcb-damage0-dev libxcb-xtest0-dev python3 openbox xdotool
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DNUMBO_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --parallel >/dev/null
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Sourced by the scripts that make a fresh Debian system in a folder (debootstrap; needs root).
 #   debian_suite            the codename of the release this machine runs (bookworm, trixie)
 #   other_debian_suite      the other supported release

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Installs Numbo as a Debian package: builds it (scripts/package.sh, which installs the build
 # tools as one removable package) and installs it with apt. Starts nothing; says how to start
 # Numbo and how to remove the build tools, or everything, again.

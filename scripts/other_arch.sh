@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # The release build's suite on another processor family that learners' computers have, in a
 # fresh Debian 12 system of it made here with debootstrap: i386 (an old 32-bit laptop) natively,
 # since the kernel runs 32-bit programs, and arm64 (a Raspberry Pi) under qemu-user emulation,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # The release build's whole suite on the other supported Debian release: Debian 13 on a Debian
 # 12 machine and Debian 12 on a Debian 13 one, in a fresh minimal system made here with
 # debootstrap, where the source is set up from nothing as on a new machine (scripts/test.sh

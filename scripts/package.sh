@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Builds Numbo's Debian packages the way Debian builds every program (dpkg-buildpackage, with
 # debhelper and CMake), as whoever runs it. What building needs comes in as one package,
 # numbo-build-deps (made here from debian/control's Build-Depends, with build-essential), so

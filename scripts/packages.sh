@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Sourced by the scripts that set up a machine.
 #   as_root COMMAND...        COMMAND as root: through sudo when not root, with DEBIAN_FRONTEND
 #                             given to apt on the far side of sudo (sudo drops the caller's)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Removes what scripts/install.sh put on the machine: the package numbo, and numbo-build-deps
 # with every package that was installed for them (build-package/installed-for-numbo.txt lists
 # them; without that list, those that become unneeded here). A package that was on the machine

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Saves pictures of every window state into docs/screenshots (or $1), on a private Xvfb.
 # Set QT_SCALE_FACTOR=2 for a high-DPI set.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Installs what Numbo needs on Debian 12 or 13 (only what is missing), then configures and builds it.
 # Usage: scripts/setup.sh [run|test]    run: + the packages to run it; test: + those the tests use
 set -euo pipefail
@@ -23,5 +25,5 @@ install_missing "${packages[@]}"
 
 tests=OFF
 [ "$mode" = test ] && tests=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=$tests -DNUMBO_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$tests -DNUMBO_WERROR=ON >/dev/null
 cmake --build build --parallel

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Installs what is missing, then builds and runs the whole suite headless: under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer targets for a short bounded
 # time, and the release build with the system tests (a parent's install in fresh roots of both

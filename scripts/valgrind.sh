@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs every window test program once under valgrind memcheck: no invalid read or write and no
 # definite leak is allowed. Needs a build with tests (scripts/test.sh) and valgrind.
 set -uo pipefail

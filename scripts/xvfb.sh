@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Sourced by the scripts that need a private X server: start_xvfb starts one on a display number
 # it picks itself (so parallel tests never collide), exports DISPLAY and sets XVFB_PID, and ends
 # it by that PID when the calling shell exits, before the caller's own exit trap runs. Further

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // What a screen reader and a switch device see and do, through Qt's accessibility interfaces.
 // Runs on Xvfb with the AT-SPI bridge active, as on a desktop with a screen reader.
 

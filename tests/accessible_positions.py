@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Where the accessibility tree says the program's windows and controls are, against where the
 X server has them: a magnifier that follows the focus, or a click at a control's reported centre,
 must land on the control at every scale. Each scale in turn: 1, then 1.25 and 2 both through

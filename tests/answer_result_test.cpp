@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -311,7 +313,7 @@ class AnswerResultTest : public QObject {
     QCOMPARE(Numbo3().instance()->windowTitle(), QStringLiteral("Incorrect"));
     int results = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-      results += dynamic_cast<ResultWindow*>(top) && top->isVisible() ? 1 : 0;
+      results += qobject_cast<ResultWindow*>(top) && top->isVisible() ? 1 : 0;
     QCOMPARE(results, 1);
   }
 

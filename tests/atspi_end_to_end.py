@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """The real program as a screen reader sees it, from another process, through the AT-SPI bus:
 the window tree, the names of the controls, the problem read as a sentence, and a base box
 toggled from outside. Run by run_on_atspi_bus.sh; the program is started and ended by its PID."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // One table of texts for both text boxes, pasted as a person would: each text either converts
 // (a whole number from -32768 to 32767, blanks around and one sign allowed) or marks its box
 // and changes nothing else.

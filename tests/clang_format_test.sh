@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Every C++ source and header of the repository laid out as .clang-format says, by the
 # clang-format of this Debian release: prints the files that differ, with the first lines that do.
 set -u

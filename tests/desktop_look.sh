@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs the look test in a desktop made here, on a private Xvfb, as a learner's family has it.
 # Usage: desktop_look.sh DESKTOP TEST_PROGRAM
 #   default              no platform theme, the machine's fonts, 96 dpi

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The program's look on a learner's desktop, on a real X server: run by desktop_look.sh in a
 // desktop it makes (dark GTK, KDE and qt6ct themes, other fonts, high-DPI screens). In each, every
 // caption fits its box, the rules follow the dpi, and what is on screen (grabbed pixels) keeps the

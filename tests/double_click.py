@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """A child's double-click on "Solve It", as real X events on a private Xvfb with openbox: the
 first click opens the verdict with "Click Me To Continue" under the pointer, the second lands
 on it within the double-click interval, and the verdict stays, after a right answer and after a

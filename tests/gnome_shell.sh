@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs COMMAND in a GNOME Shell session, as a learner with low vision or a touch screen has it:
 # on X11 on a private Xvfb, or (--wayland) headless on Wayland with a virtual monitor. The
 # magnifier is on (twice, following the focus and the caret, centred, not the mouse), GNOME's

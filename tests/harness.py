@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """What the Python tests that play the real program share: a private Xvfb, processes ended by
 their PID, the problem sentence the program gives a screen reader, worked out, and the control
 that has the focus, from the accessibility tree."""

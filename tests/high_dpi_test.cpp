@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Every window scales with the screen, and no caption is clipped, at the screen this test runs
 // on. ctest runs it at 96 dpi, at a device pixel ratio of 2, and on a 144-dpi screen both ways
 // Qt can treat one: scaled by 1.5 (its default) and unscaled at 144 logical dpi.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Keyboards whose number row needs Shift for digits (French AZERTY, Czech) and two that do not
 (US, Persian), as the X server has them (setxkbmap), with the number row's "2" key pressed by its
 keycode: without Shift the answer box refuses at once with the reason "Hold Shift ..." where the

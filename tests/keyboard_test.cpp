@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // A whole drill without the mouse: Tab to a box and Space, Tab to "Solve" and Space, type, Tab
 // to "Solve It" and Space, Space on "Click Me To Continue". Enter and Esc do nothing anywhere.
 

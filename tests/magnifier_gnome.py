@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """GNOME Shell's own magnifier follows a learner who moves with the keyboard: run by
 gnome_shell.sh in a real GNOME Shell session on X11, it plays the three windows with key presses
 and, after each, reads where the magnifier looks (the centre of its view, through the shell)

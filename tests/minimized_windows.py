@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Showing a window that is minimized brings it back, as the window manager (openbox, on a
 private Xvfb) reports it: WM_STATE Normal and no _NET_WM_STATE_HIDDEN. Three ways a learner
 meets it, with key presses only:

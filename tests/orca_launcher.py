@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Starts Debian's Orca with its debug log written line by line (Orca never flushes it), so
 that a test can read what it speaks as it speaks it. Never replaces another Orca: the check for
 other instances of this user is left out, since a test's Orca runs on its own session bus.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """A touch-screen learner's on-screen keyboard: run by gnome_shell.sh --wayland in a real GNOME
 Shell session on Wayland, the program on Qt's Wayland platform, keys pressed on the shell's
 virtual keyboard. In the custom-base box and in the answer box the shell's input method is told

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # A parent's path, on a fresh minimal Debian made here with debootstrap (this machine's release,
 # or the one named): a user with sudo, logged in through PAM as on a desktop (so with Debian
 # 13's umask 0002), runs scripts/install.sh from a copy of the source. That builds the package
@@ -7,7 +9,7 @@
 # contents, "Numbo" in the menu, the installed program mapping "Numbo 1" on a private Xvfb, and
 # scripts/remove.sh leaving the package set exactly as it was before the install. Needs root and
 # the network: registered only with -DNUMBO_SYSTEM_TESTS=ON.
-# Usage: package_install_test.sh [SUITE]
+# Usage: package_install_test.sh APP_ID [SUITE]
 set -u
 source=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
@@ -15,7 +17,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 . "$source/scripts/debian_root.sh"
 . "$source/scripts/packages.sh"
-suite=${1:-$(debian_suite)}
+id=$1
+suite=${2:-$(debian_suite)}
 version=$(numbo_version)
 root=$(mktemp -d /var/tmp/numbo-package-"$suite".XXXXXX)
 app=""
@@ -73,7 +76,6 @@ for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liber
               qt6-qpa-plugins qt6-wayland; do
   echo "$depends" | grep -q "$wanted" || fail "Depends lacks $wanted: $depends"
 done
-id=io.github.numbo.Numbo
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/numbo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man1/numbo.1.gz \

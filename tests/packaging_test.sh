@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # The install tree, as a distribution would check it: the validators on the installed desktop
 # entry and metainfo, one application id for all three files, and one version everywhere (the
-# build's, which the Debian changelog's top entry must name too). Everything is built and
+# Debian changelog's top entry, which the build reads). Everything is built and
 # installed in a tree of its own: an install from the developer's build tree would replace that
 # tree's record of an install (install_manifest.txt). The Debian package itself is built and
-# checked by the package_install system test. Usage: packaging_test.sh VERSION
+# checked by the package_install system test. Usage: packaging_test.sh VERSION APP_ID
 set -u
 version=$1
+id=$2
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-top=$(head -n 1 "$source/debian/changelog")
-[ "$top" = "${top#numbo ($version) }" ] && fail "the changelog's top entry is not $version: $top"
 build=$work/build
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBO_BUILD_TESTS=OFF \
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   >/dev/null || fail "configure"
 cmake --build "$build" >/dev/null || fail "build"
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
 root=$work/root/usr
-id=io.github.numbo.Numbo
 for f in bin/numbo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg; do
   [ -f "$root/$f" ] || fail "not installed: /usr/$f"

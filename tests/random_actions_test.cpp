@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The whole program under random actions of a person: clicks on whatever is visible and enabled,
 // typing and pasting (bad inputs too), Backspace, Tab, Enter, Esc, and title-bar closes. The
 // invariants are checked after every action.
@@ -227,8 +229,8 @@ class Run {
     int resultWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (!top->isVisible()) continue;
-      if (dynamic_cast<AnswerWindow*>(top)) ++answerWindows;
-      if (dynamic_cast<ResultWindow*>(top)) ++resultWindows;
+      if (qobject_cast<AnswerWindow*>(top)) ++answerWindows;
+      if (qobject_cast<ResultWindow*>(top)) ++resultWindows;
     }
     QVERIFY(answerWindows <= 1);
     QVERIFY(resultWindows <= 1);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs a command as a desktop with a screen reader would: on a private Xvfb and a private D-Bus
 # session with the accessibility bus, and Qt's AT-SPI bridge switched on. Everything started
 # here is ended by its PID.

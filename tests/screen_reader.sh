@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs a command on a desktop with a real screen reader: a private Xvfb, a private D-Bus session
 # with the accessibility bus on, openbox, speech-dispatcher with espeak-ng (speaking to a null
 # sound device) and Orca with braille on, whose speech and braille are logged to $ORCA_LOG (the

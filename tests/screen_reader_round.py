@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """A whole round as a blind learner plays it: key presses only, with Orca speaking and
 brailling. Checks what Orca says and what it puts on the braille line (its debug log, $ORCA_LOG:
 SPEECH OUTPUT and BRAILLE LINE entries), knowing the problem from the program's accessibility

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The real program starts or says why, never aborts: without a display, with a display where
-# nothing listens, with a Wayland socket where no compositor is, with Wayland asked for and not
-# there, and with no platform plugin at all, it says in one line that it needs a graphical
-# desktop and ends with status 1. On a private X server its main window "Numbo 1" is mapped
-# with the layout's client size, also when Wayland is asked for and only X11 is there, and in
-# desktop sessions whose platform theme (GTK's) starts fontconfig itself while the program's
-# helper thread does too.
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
+# The real program starts or says why, never aborts: without a display it says in one line that
+# it needs a graphical desktop; with a display where nothing listens, with a Wayland socket where
+# no compositor is, with Wayland asked for and not there (also when X11 is: a platform the user
+# names is used as named), and with no platform plugin at all, that line comes first and Qt's
+# own account of the plugins follows; each time it ends with status 1. On a private X server its
+# main window "Numbo 1" is mapped with the layout's client size, also when only a Wayland socket
+# with no compositor is there besides X11, or the user names Wayland then X11, and in desktop
+# sessions whose platform theme (GTK's) starts fontconfig itself while the program's helper
+# thread does too.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,27 +22,34 @@ mkdir -p "$scratch/copy" "$scratch/no-plugins" "$scratch/run" && chmod 700 "$scr
 cp "$program" "$scratch/copy/numbo"
 printf '[Paths]\nPlugins=%s\n' "$scratch/no-plugins" >"$scratch/copy/qt.conf"
 
-says_why() {  # NAME COMMAND...: status 1 and exactly one line naming the need
-  local name=$1 message status
-  shift
+# NAME alone|with-qt COMMAND...: status 1, the need said in the first line, and after it nothing
+# (Qt was never asked) or Qt's own message about its platform plugins.
+says_why() {
+  local name=$1 rest=$2 message status first more
+  shift 2
   message=$("$@" 2>&1)
   status=$?
-  if [ $status -ne 1 ] || [ "$(printf '%s\n' "$message" | wc -l)" -ne 1 ] ||
-     ! printf '%s' "$message" | grep -q '^numbo needs a graphical desktop: '; then
+  first=$(printf '%s\n' "$message" | head -n 1)
+  more=$(printf '%s\n' "$message" | tail -n +2)
+  if [ $status -ne 1 ] || ! printf '%s' "$first" | grep -q '^numbo needs a graphical desktop: ' ||
+     { [ "$rest" = alone ] && [ -n "$more" ]; } ||
+     { [ "$rest" = with-qt ] && ! printf '%s' "$more" | grep -q 'Qt platform plugin'; } ||
+     printf '%s' "$message" | grep -qi 'abort\|core dumped'; then
     echo "FAIL: $name: status $status, said: $message"
     failed=1
   else
-    echo "ok: $name: $message"
+    echo "ok: $name: $first (then $(printf '%s\n' "$more" | grep -c .) lines of Qt's)"
   fi
 }
 
 clean=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORM_PLUGIN_PATH
        XDG_RUNTIME_DIR="$scratch/run" DBUS_SESSION_BUS_ADDRESS=disabled:)
-says_why "no display" "${clean[@]}" "$program"
-says_why "a display where nothing listens" "${clean[@]}" DISPLAY=:4711 "$program"
-says_why "a Wayland socket with no compositor" "${clean[@]}" WAYLAND_DISPLAY=numbo-none "$program"
-says_why "Wayland asked for, none there" "${clean[@]}" QT_QPA_PLATFORM=wayland "$program"
-says_why "no platform plugin" "${clean[@]}" DISPLAY=:4711 "$scratch/copy/numbo"
+says_why "no display" alone "${clean[@]}" "$program"
+says_why "a display where nothing listens" with-qt "${clean[@]}" DISPLAY=:4711 "$program"
+says_why "a Wayland socket with no compositor" with-qt "${clean[@]}" WAYLAND_DISPLAY=numbo-none \
+  "$program"
+says_why "Wayland asked for, none there" with-qt "${clean[@]}" QT_QPA_PLATFORM=wayland "$program"
+says_why "no platform plugin" with-qt "${clean[@]}" DISPLAY=:4711 "$scratch/copy/numbo"
 
 . "$here/../scripts/xvfb.sh"
 start_xvfb || exit 1
@@ -62,7 +73,9 @@ maps_its_window() {  # NAME ENV...: the program shows "Numbo 1" at the layout's 
   wait $app 2>/dev/null
 }
 maps_its_window "X11"
-maps_its_window "Wayland asked for, X11 there" QT_QPA_PLATFORM=wayland
+says_why "Wayland asked for, X11 there" with-qt "${clean[@]}" DISPLAY="$DISPLAY" \
+  QT_QPA_PLATFORM=wayland "$program"
+maps_its_window "Wayland then X11 asked for, X11 there" "QT_QPA_PLATFORM=wayland;xcb"
 maps_its_window "a Wayland socket with no compositor, X11 there" WAYLAND_DISPLAY=numbo-none
 maps_its_window "a GNOME session with GTK's theme" XDG_CURRENT_DESKTOP=GNOME \
   QT_QPA_PLATFORMTHEME=gtk3 HOME="$scratch"

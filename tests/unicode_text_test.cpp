@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The conversion reads exactly the digits and blanks of the Unicode database of the Qt it runs
 // with, whatever Unicode version that is, and every code point reaches it intact from UTF-8.
 

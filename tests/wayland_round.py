@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """A whole round on native Wayland: weston (X11 back end, inside a private Xvfb, so that xdotool's
 keys and clicks reach the program as Wayland input) with the program as a Wayland client. After
 a wrong answer the main window is clicked, and the result window must be on top of weston's

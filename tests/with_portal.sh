@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs COMMAND in a private D-Bus session with GNOME's settings (dconf) served by the real XDG
 # desktop portal and its GTK backend, as on a GNOME desktop; High Contrast starts off. Both are
 # started here and ended by their PIDs. Usage (inside dbus-run-session): with_portal.sh COMMAND...

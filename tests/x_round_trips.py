@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Numbo developers
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Clicks without round trips: drawing a new problem makes the program wait for no X reply of
 its own. A widget shown while the pointer is in the window makes Qt ask the X server where the
 pointer is and wait, so each action is counted twice, with the pointer inside the main window

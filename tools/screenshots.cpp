@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Saves pictures of the three windows as a learner sees them: each problem type, the custom base
 // (good and marked), the answer window and both verdicts. Run by scripts/screenshots.sh on Xvfb.
 

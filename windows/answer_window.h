@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // The answer window "Solve": the learner types a whole number and has it judged.
@@ -8,6 +10,8 @@
 #include "form.h"
 
 class AnswerWindow final : public Form {
+  Q_OBJECT
+
  public:
   AnswerWindow();
   // The problem on display, as a screen reader speaks it with the answer box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "main_window.h"
 
 #include <QCloseEvent>
@@ -53,6 +55,8 @@ MainWindow::MainWindow() {
   type3Signs_ = {control<Label>(*this, "Label15"), control<Label>(*this, "Label16")};
   announcer_ = new Announcer(*this);
   panel_ = std::make_unique<SetupPanel>(*this);
+  // The custom-base box's refusals are news wherever the focus is.
+  connect(control<TextBox>(*this, "Text1"), &TextBox::refused, announcer_, &Announcer::say);
 
   control<CommandButton>(*this, "Command1")->onClick([this] { Command1_Click(); });
   control<CommandButton>(*this, "Command2")->onClick([this] { Command2_Click(); });

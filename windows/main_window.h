@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // The main window: one problem in column form, the setup panel, "Solve" and "New Problem".
@@ -16,6 +18,8 @@
 class SetupPanel;
 
 class MainWindow final : public Form {
+  Q_OBJECT
+
  public:
   MainWindow();
   ~MainWindow() override;

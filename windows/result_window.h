@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // The result window: "Your Correct!" in blue or "Sorry Try Again!" in red.
@@ -6,6 +8,8 @@
 #include "form.h"
 
 class ResultWindow final : public Form {
+  Q_OBJECT
+
  public:
   ResultWindow();
 

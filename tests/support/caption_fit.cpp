@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "support/caption_fit.h"
 
 #include <QAbstractButton>
@@ -49,7 +51,7 @@ TightestCaption checkNothingClipped(QWidget& window) {
   for (QLabel* label : window.findChildren<QLabel*>()) {
     // The announcer's words are for a screen reader and drawn in no colour.
     if (!label->isVisibleTo(&window) || qobject_cast<Announcer*>(label->parentWidget())) continue;
-    const auto* own = dynamic_cast<Label*>(label);
+    const auto* own = qobject_cast<Label*>(label);
     consider(tightest, label, label->text(), label->contentsRect().width(), own && own->autoSize());
     if (label->geometry().bottom() >= label->parentWidget()->height())
       QTest::qFail(qPrintable(label->objectName() + QStringLiteral(" runs out of its frame")),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 
 // Shared set-up for the window tests: a fresh program state for every test, the windows found by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Numbo developers
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Loaded into the program with LD_PRELOAD by x_round_trips.py: counts the replies the program's
 // main thread waits for from the X server (every synchronous request goes through libxcb's
 // xcb_wait_for_reply), and writes the count to $XCB_PROBE_OUT on SIGUSR1.
