@@ -10,7 +10,6 @@
 #include <QVariant>
 
 #include "controls.h"
-#include "form.h"
 
 namespace {
 
@@ -339,8 +338,7 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
     return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
   if (auto* label = qobject_cast<Label*>(widget)) return new LabelAccessible(label);
   if (auto* frame = qobject_cast<Frame*>(widget)) return new FrameAccessible(frame);
-  if (qobject_cast<Line*>(widget) || qobject_cast<Form*>(widget))
-    return new WidgetAccessible(widget);
+  if (qobject_cast<Line*>(widget)) return new WidgetAccessible(widget);
   return nullptr;  // not the program's own: Qt's interface
 }
 
