@@ -5,9 +5,11 @@
 # fresh Debian 12 system of it made here with debootstrap: i386 (an old 32-bit laptop) natively,
 # since the kernel runs 32-bit programs, and arm64 (a Raspberry Pi) under qemu-user emulation,
 # which this script registers with the kernel when it is not yet. The source is set up from
-# nothing as on a new machine (scripts/test.sh --release-only), then its Debian package is built
-# there (scripts/package.sh) and checked with lintian. Everything mounted is unmounted
-# and the system removed at the end. Needs root and the network.
+# nothing as on a new machine: the packages the tests use installed as root, the build and its
+# suite run by a user of that system, numbo, with no network (scripts/test.sh --release-only);
+# then its Debian package is built there (scripts/package.sh) and checked with lintian. The
+# system is removed at the end; nothing is ever mounted outside its namespaces
+# (scripts/debian_root.sh). Needs root and the network.
 # Usage: scripts/other_arch.sh i386|arm64
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,15 +40,22 @@ root=$(mktemp -d /var/tmp/numbo-bookworm-"$arch".XXXXXX)
 trap 'remove_debian_root "$root"' EXIT
 echo "== a fresh Debian bookworm for $arch (debootstrap, minbase), $(date +%T)"
 make_debian_root bookworm "$root" ca-certificates "$arch"
-copy_source "$root/root/numbo"
-echo "== Debian bookworm on $arch: the release build's suite (set up from nothing), $(date +%T)"
-in_debian_root "$root" /bin/bash -c "cd /root/numbo && NUMBO_SKIP_TESTS='$skip' scripts/test.sh --release-only"
+in_debian_root "$root" useradd --create-home --shell /bin/bash numbo
+copy_source "$root/home/numbo/numbo"
+in_debian_root "$root" chown -R numbo:numbo /home/numbo/numbo
+echo "== Debian bookworm on $arch: the packages the tests use (as root), $(date +%T)"
+in_debian_root "$root" /home/numbo/numbo/scripts/setup.sh test --packages-only
+echo "== Debian bookworm on $arch: the release build's suite (as the user numbo, no network)," \
+  "$(date +%T)"
+in_debian_root "$root" --offline --as numbo /bin/bash -c \
+  "cd ~/numbo && NUMBO_SKIP_TESTS='$skip' scripts/test.sh --release-only"
 
 # As root: under emulation the kernel starts setuid programs such as sudo without their rights
 # (unless the emulator was registered with the C flag), and a user's build is tested on amd64.
 echo "== Debian bookworm on $arch: the Debian package, $(date +%T)"
 in_debian_root "$root" apt-get install -y -q --no-install-recommends lintian >"$root/tmp/apt.log" ||
   { tail -n 20 "$root/tmp/apt.log"; exit 1; }
+copy_source "$root/root/numbo"
 in_debian_root "$root" /bin/bash -c 'set -e; cd /root/numbo; mkdir -p build-package
   scripts/package.sh >build-package/package.log 2>&1 || { tail -n 30 build-package/package.log; exit 1; }
   { lintian --fail-on error,warning build-package/numbo_*.changes 2>&1 | grep -v "running with root" || true; }

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Numbo developers
 # SPDX-License-Identifier: LicenseRef-proprietary
 # Installs what Numbo needs on Debian 12 or 13 (only what is missing), then configures and builds it.
-# Usage: scripts/setup.sh [run|test]    run: + the packages to run it; test: + those the tests use
+# Usage: scripts/setup.sh [run|test] [--packages-only]
+#   run: + the packages to run it; test: + those the tests use; --packages-only: no build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,7 @@ if [ "$mode" = test ]; then
 fi
 
 install_missing "${packages[@]}"
+[ "${2:-}" = --packages-only ] && exit 0
 
 tests=OFF
 [ "$mode" = test ] && tests=ON

@@ -7,12 +7,12 @@ on it within the double-click interval, and the verdict stays, after a right ans
 wrong one. A later click closes it, as does Space. The base is a custom 1, so that every
 problem is 1 plus 1.
 Usage: double_click.py NUMBO"""
-import os, subprocess, sys, tempfile, time
+import os, subprocess, sys, time
 
 from Xlib import X, display as xdisplay
 from Xlib.ext import xtest
 
-from harness import Processes, wait_until
+from harness import scratch_dir, Processes, wait_until
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -20,7 +20,7 @@ failures = []
 INTERVAL = 0.4  # Qt's double-click interval on X11 without a desktop's setting
 
 xvfb, display = procs.start_xvfb()
-home = tempfile.mkdtemp(prefix="numbo-double-click-")
+home = scratch_dir("numbo-double-click-")
 os.chmod(home, 0o700)
 env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=home, HOME=home,
            DBUS_SESSION_BUS_ADDRESS="disabled:")

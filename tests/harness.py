@@ -3,10 +3,25 @@
 """What the Python tests that play the real program share: a private Xvfb, processes ended by
 their PID, the problem sentence the program gives a screen reader, worked out, and the control
 that has the focus, from the accessibility tree."""
+import atexit
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
+
+# Whatever a test started is ended, and its folders removed, however the test ends.
+_started = []
+_scratch = []
+
+
+@atexit.register
+def _end_everything():
+    for procs in reversed(_started):
+        procs.stop()
+    for path in _scratch:
+        shutil.rmtree(path, ignore_errors=True)
 
 
 class Processes:
@@ -14,6 +29,7 @@ class Processes:
 
     def __init__(self):
         self.started = []
+        _started.append(self)
 
     def start(self, cmd, **kw):
         p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
@@ -36,6 +52,13 @@ class Processes:
                            "-nolisten", "tcp", "-noreset"], pass_fds=[write_fd])
         os.close(write_fd)
         return xvfb, ":" + os.read(read_fd, 64).decode().strip()
+
+
+def scratch_dir(prefix):
+    """A private folder (0700) for a test's home and runtime files, removed when the test ends."""
+    path = tempfile.mkdtemp(prefix=prefix)
+    _scratch.append(path)
+    return path
 
 
 def answer_of(sentence):

@@ -8,9 +8,9 @@ meets it, with key presses only:
   the answer window minimized, then "Solve" in the main window;
   an open result window minimized, then another answer.
 Usage: minimized_windows.py NUMBO"""
-import os, subprocess, sys, tempfile, time
+import os, subprocess, sys, time
 
-from harness import Processes, wait_until
+from harness import scratch_dir, Processes, wait_until
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -18,7 +18,7 @@ start = procs.start
 failures = []
 
 xvfb, display = procs.start_xvfb()
-runtime = tempfile.mkdtemp(prefix="numbo-minimized-")
+runtime = scratch_dir("numbo-minimized-")
 os.chmod(runtime, 0o700)
 env = dict(os.environ, DISPLAY=display,
            XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS="disabled:", HOME=runtime)

@@ -40,7 +40,7 @@ echo "parent ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/parent"
 chmod 440 "$root/etc/sudoers.d/parent"
 copy_source "$root/home/parent/numbo"
 in_root chown -R parent:parent /home/parent/numbo
-as_parent() { chroot "$root" /bin/su - parent -c "$1"; }  # a PAM login, as on a desktop
+as_parent() { in_root /bin/su - parent -c "$1"; }  # a PAM login, as on a desktop
 
 packages() { in_root dpkg-query -W -f='${Package}:${Architecture} ${Version} ${Status}\n' | sort; }
 packages >"$root/tmp/before"
@@ -90,14 +90,14 @@ grep -qx "Name=Numbo" "$root/usr/share/applications/$id.desktop" || fail "no Num
 
 . "$source/scripts/xvfb.sh"
 start_xvfb || fail "Xvfb"
-# X clients reach Xvfb through its abstract socket, which a chroot shares.
-chroot "$root" /bin/su - parent -c "DISPLAY=$DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: numbo" \
-  >"$root/tmp/numbo.log" 2>&1 &
+# With no network, the program reaches only the socket of this Xvfb, passed in.
+in_debian_root "$root" --offline --display "$DISPLAY" /bin/su - parent -c \
+  "DISPLAY=$DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: numbo" >"$root/tmp/numbo.log" 2>&1 &
 app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Numbo 1$' 2>/dev/null | head -n 1)
 [ -n "$window" ] || { cat "$root/tmp/numbo.log"; fail "the installed program showed no 'Numbo 1'"; }
 echo "the installed program mapped 'Numbo 1': $(xdotool getwindowgeometry "$window" | grep Geometry)"
-kill "$app"; wait "$app" 2>/dev/null; app=""  # su passes the signal on to the program
+kill "$app"; wait "$app" 2>/dev/null; app=""  # everything in its namespace ends with it
 
 echo "scripts/remove.sh as the parent, $(date +%T)"
 as_parent 'cd numbo && scripts/remove.sh' >"$root/tmp/remove.log" 2>&1 ||

@@ -5,10 +5,13 @@
 # session with the accessibility bus, and Qt's AT-SPI bridge switched on. Everything started
 # here is ended by its PID.
 set -u
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 . "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb || exit 1
+mkdir -m 700 "$scratch/runtime" "$scratch/home"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch/home
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   launcher=$!

@@ -19,7 +19,8 @@ export ORCA_LOG=$home/orca.log
 # its first sentence.
 conf=$XDG_CONFIG_HOME/speech-dispatcher
 cp /etc/speech-dispatcher/speechd.conf "$conf/speechd.conf"
-printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\n' >>"$conf/speechd.conf"
+printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\nDisableAutoSpawn\n' \
+  >>"$conf/speechd.conf"
 ln -s /etc/speech-dispatcher/modules "$conf/modules"
 ln -s /etc/speech-dispatcher/clients "$conf/clients"
 
@@ -36,7 +37,7 @@ cleanup() {
   done
   for pid in ${alive:-}; do kill -KILL "$pid" 2>/dev/null; done
   for pid in ${started:-}; do wait "$pid" 2>/dev/null; done
-  [ -n "${SPEECHD_PID:-}" ] && kill "$SPEECHD_PID" 2>/dev/null
+  [ -n "${SPEECHD_PID:-}" ] && kill "$SPEECHD_PID" 2>/dev/null && wait "$SPEECHD_PID" 2>/dev/null
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
   kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null
   rm -rf "$home"
@@ -57,8 +58,14 @@ dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Prope
   string:org.a11y.Status string:IsEnabled variant:boolean:true
 /usr/libexec/at-spi2-registryd >/dev/null 2>&1 & started="$started $!"
 openbox >/dev/null 2>&1 & started="$started $!"
-speech-dispatcher --spawn --timeout 0 >/dev/null 2>&1
-SPEECHD_PID=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+# In the foreground, so that its PID is known for certain (a spawned daemon's pid file may not be
+# written yet when read), and ready before Orca connects: otherwise Orca spawns one of its own.
+speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
+SPEECHD_PID=$!
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+  sleep 0.05
+done
 /usr/bin/python3 "$here/orca_launcher.py" "$ORCA_LOG" >/dev/null 2>&1 &
 started="$started $!"
 for _ in $(seq 300); do grep -q "Screen reader on" "$ORCA_LOG" 2>/dev/null && break; sleep 0.1; done

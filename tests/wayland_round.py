@@ -10,9 +10,9 @@ Every wait is for a condition: where weston put the windows (its scene graph), a
 has the focus and what it holds (the program's accessibility tree; run by run_on_atspi_bus.sh).
 The round is played once; a failure says what was seen.
 Usage: wayland_round.py NUMBO"""
-import os, re, subprocess, sys, tempfile
+import os, re, subprocess, sys
 
-from harness import Processes, focused as harness_focused, wait_until
+from harness import scratch_dir, Processes, focused as harness_focused, wait_until
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -32,7 +32,7 @@ def wait_for(test, seconds, what):
     return value
 
 
-runtime = tempfile.mkdtemp(prefix="numbo-wayland-")
+runtime = scratch_dir("numbo-wayland-")
 os.chmod(runtime, 0o700)
 _, display = procs.start_xvfb()
 env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)

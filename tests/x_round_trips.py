@@ -8,16 +8,16 @@ and outside it, by a probe on libxcb (the replies the main thread waits for): fo
 the two counts must be equal. Switching the kind of problem swaps the problem frames, for which
 Qt still asks where the pointer is (two replies): its counts are printed, not checked. No clock
 is read. Usage: x_round_trips.py NUMBO PROBE"""
-import hashlib, os, signal, subprocess, sys, tempfile
+import hashlib, os, signal, subprocess, sys
 
 from Xlib import X, display as xdisplay
 
-from harness import Processes, wait_until
+from harness import scratch_dir, Processes, wait_until
 
 numbo, probe = sys.argv[1], sys.argv[2]
 procs = Processes()
 _, display = procs.start_xvfb()
-scratch = tempfile.mkdtemp(prefix="numbo-xcb-")
+scratch = scratch_dir("numbo-xcb-")
 count_file = os.path.join(scratch, "count")
 env = dict(os.environ, DISPLAY=display, LD_PRELOAD=probe, XCB_PROBE_OUT=count_file,
            DBUS_SESSION_BUS_ADDRESS="disabled:", XDG_RUNTIME_DIR=scratch, HOME=scratch)
