@@ -18,6 +18,7 @@
 #include "support/gui_fixture.h"
 #include "support/problem_reading.h"
 #include "support/scripted_random.h"
+#include "support/text_cases.h"
 
 using namespace gui;
 
@@ -25,18 +26,22 @@ namespace {
 
 AnswerWindow& openAnswerWindow(MainWindow& main) {
   clickButton(main, "Command1");
-  if (!Numbo2().isLoaded()) qFatal("Solve opened no answer window");
-  if (!QTest::qWaitForWindowActive(Numbo2().instance())) qFatal("the answer window is not active");
-  return *Numbo2().instance();
+  // Loaded whatever Solve did, so that a test that finds no window fails here and goes on.
+  if (!Numbo2().isLoaded()) NUMBO_FAIL(QStringLiteral("Solve opened no answer window"));
+  AnswerWindow& a = Numbo2().load();
+  if (!QTest::qWaitForWindowActive(&a))
+    NUMBO_FAIL(QStringLiteral("the answer window is not active"));
+  return a;
 }
 
 void answer(MainWindow& main, const QString& typed) {
   AnswerWindow& a = openAnswerWindow(main);
   QTest::keyClicks(QApplication::focusWidget(), typed);
-  if (find<QLineEdit>(a, "Text1")->text() != typed) qFatal("the answer box did not take the text");
+  if (find<QLineEdit>(a, "Text1")->text() != typed)
+    NUMBO_FAIL(QStringLiteral("the answer box did not take the text"));
   clickButton(a, "Command1");
   if (Numbo3().isLoaded() && !QTest::qWaitForWindowActive(Numbo3().instance()))
-    qFatal("the result window is not active");
+    NUMBO_FAIL(QStringLiteral("the result window is not active"));
 }
 
 QString shownAnswerText(MainWindow& main) {
@@ -247,12 +252,10 @@ class AnswerResultTest : public QObject {
 
   void badAnswers_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("empty") << "";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("decimal") << "12.5";
-    QTest::newRow("tooLarge") << "32768";
-    QTest::newRow("tooSmall") << "-32769";
-    QTest::newRow("loneMinus") << "-";
+    // Typed key by key: rows of the table (support/text_cases.h) that a keyboard can give.
+    for (const char* name :
+         {"empty", "letters", "decimalPoint", "justAboveHighest", "justBelowLowest", "loneMinus"})
+      QTest::newRow(name) << QString::fromStdString(textCase(name).text);
   }
 
   void badAnswers() {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Numbo developers
 // SPDX-License-Identifier: LicenseRef-proprietary
-// One table of texts for both text boxes, pasted as a person would: each text either converts
-// (a whole number from -32768 to 32767, blanks around and one sign allowed) or marks its box
-// and changes nothing else.
+// The table of texts (support/text_cases.h) pasted into both text boxes as a person would: each
+// text either converts (a whole number from -32768 to 32767, blanks around and one sign
+// allowed) or marks its box and changes nothing else.
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 #include "practice_state.h"
 #include "support/gui_fixture.h"
 #include "support/invariants.h"
+#include "support/text_cases.h"
 
 using namespace gui;
 
@@ -34,39 +35,10 @@ class BadInputsTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("converts");
     QTest::addColumn<int>("value");
-    const auto row = [](const char* name, const QString& text, bool converts, int value = 0) {
-      QTest::newRow(name) << text << converts << value;
-    };
-    row("empty", QString(), false);
-    row("blank", QStringLiteral(" "), false);
-    row("loneMinus", QStringLiteral("-"), false);
-    row("lonePlus", QStringLiteral("+"), false);
-    row("doubleMinus", QStringLiteral("--1"), false);
-    row("trailingMinus", QStringLiteral("1-"), false);
-    row("blanksAround", QStringLiteral(" 12 "), true, 12);
-    row("letters", QStringLiteral("12abc"), false);
-    row("exponent", QStringLiteral("1e3"), false);
-    row("decimal", QStringLiteral("12.5"), false);
-    row("basicHex", QStringLiteral("&H10"), false);
-    row("cHex", QStringLiteral("0x10"), false);
-    row("highest", QStringLiteral("32767"), true, 32767);
-    row("aboveHighest", QStringLiteral("32768"), false);
-    row("lowest", QStringLiteral("-32768"), true, -32768);
-    row("belowLowest", QStringLiteral("-32769"), false);
-    row("twentyDigits", QStringLiteral("12345678901234567890"), false);
-    row("hugePaste", QString(100000, QLatin1Char('4')), false);
-    row("nul", QStringLiteral("1") + QChar(0) + QStringLiteral("2"), false);
-    row("emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), false);
-    row("rightToLeftMark",
-        QString::fromUtf8("\xE2\x80\x8F"
-                          "12"),
-        false);
-    row("fullWidthDigits", QStringLiteral("\uFF11\uFF12"), true, 12);
-    row("arabicIndicDigits", QStringLiteral("\u0661\u0662"), true, 12);
-    row("persianDigitsNegative", QStringLiteral("\u2212\u06F1\u06F2"), true, -12);
-    row("superscriptTwo", QStringLiteral("\u00B2"), false);
-    row("romanTwelve", QStringLiteral("\u216B"), false);
-    row("mixedSigns", QStringLiteral("+-1"), false);
+    for (const TextCase& c : textCases())
+      QTest::newRow(c.name) << QString::fromUtf8(c.text.data(),
+                                                 static_cast<qsizetype>(c.text.size()))
+                            << c.converts << c.value;
   }
 
  private Q_SLOTS:

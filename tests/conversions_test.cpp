@@ -8,16 +8,9 @@
 
 #include "conversions.h"
 #include "general_value.h"
+#include "support/text_cases.h"
 
 namespace {
-
-struct TextCase {
-  const char* name;
-  std::string text;
-  bool ok;
-  int value;              // when ok
-  ConversionError error;  // when not
-};
 
 std::string printName(const testing::TestParamInfo<TextCase>& info) {
   return info.param.name;
@@ -33,86 +26,15 @@ class TextToInt16 : public testing::TestWithParam<TextCase> {
 TEST_P(TextToInt16, readsOnlyWholeNumbersIn16Bits) {
   const TextCase& c = GetParam();
   auto result = textToInt16(c.text);
-  ASSERT_EQ(result.ok(), c.ok) << '"' << c.text.substr(0, 40) << '"';
-  if (c.ok) {
+  ASSERT_EQ(result.ok(), c.converts) << '"' << c.text.substr(0, 40) << '"';
+  if (c.converts) {
     EXPECT_EQ(*result, c.value);
   } else {
     EXPECT_EQ(result.error(), c.error);
   }
 }
 
-using E = ConversionError;
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextToInt16,
-    testing::Values(
-        TextCase{"plain", "12", true, 12, {}}, TextCase{"zero", "0", true, 0, {}},
-        TextCase{"minusZero", "-0", true, 0, {}}, TextCase{"negative", "-11", true, -11, {}},
-        TextCase{"plusSign", "+7", true, 7, {}}, TextCase{"blanksAround", " 12 ", true, 12, {}},
-        TextCase{"tabsAround", "\t5\t", true, 5, {}},
-        TextCase{"leadingZeros", "000123", true, 123, {}},
-        TextCase{"highest", "32767", true, 32767, {}},
-        TextCase{"lowest", "-32768", true, -32768, {}},
-        TextCase{"justAboveHighest", "32768", false, 0, E::OutOfRange},
-        TextCase{"justBelowLowest", "-32769", false, 0, E::OutOfRange},
-        TextCase{"twentyDigits", "12345678901234567890", false, 0, E::OutOfRange},
-        TextCase{"hugePaste", std::string(100000, '9'), false, 0, E::OutOfRange},
-        TextCase{"hugeLetters", std::string(100000, 'a'), false, 0, E::NotANumber},
-        TextCase{"empty", "", false, 0, E::Empty}, TextCase{"blank", "   ", false, 0, E::Empty},
-        TextCase{"loneMinus", "-", false, 0, E::NotANumber},
-        TextCase{"lonePlus", "+", false, 0, E::NotANumber},
-        TextCase{"doubleMinus", "--1", false, 0, E::NotANumber},
-        TextCase{"trailingMinus", "1-", false, 0, E::NotANumber},
-        TextCase{"signThenBlank", "- 1", false, 0, E::NotANumber},
-        TextCase{"innerBlank", "1 2", false, 0, E::NotANumber},
-        TextCase{"letters", "12abc", false, 0, E::NotANumber},
-        TextCase{"exponent", "1e3", false, 0, E::NotANumber},
-        TextCase{"decimalPoint", "12.5", false, 0, E::NotANumber},
-        TextCase{"decimalComma", "12,5", false, 0, E::NotANumber},
-        TextCase{"groupSeparator", "1,234", false, 0, E::NotANumber},
-        TextCase{"hexPrefix", "&H10", false, 0, E::NotANumber},
-        TextCase{"cHex", "0x10", false, 0, E::NotANumber},
-        TextCase{"nul",
-                 std::string("1\0"
-                             "2",
-                             3),
-                 false, 0, E::NotANumber},
-        TextCase{"emoji", "\xF0\x9F\x98\x80", false, 0, E::NotANumber},
-        TextCase{"rightToLeftMark",
-                 "\xE2\x80\x8F"
-                 "12",
-                 false, 0, E::NotANumber},
-        // Digits of every script, each worth its value; scripts may mix.
-        TextCase{"arabicIndicDigits", "\u0661\u0662", true, 12, {}},
-        TextCase{"persianDigits", "\u06F1\u06F2", true, 12, {}},
-        TextCase{"fullWidthDigits", "\uFF11\uFF12", true, 12, {}},
-        TextCase{"devanagariDigits", "\u0969\u096A", true, 34, {}},
-        TextCase{"mathematicalBoldDigits", "\U0001D7D7", true, 9, {}},
-        TextCase{"mixedScripts", "1\u06F2\uFF13", true, 123, {}},
-        TextCase{"persianLowest", "-\u06F3\u06F2\u06F7\u06F6\u06F8", true, -32768, {}},
-        TextCase{"persianJustAboveHighest", "\u06F3\u06F2\u06F7\u06F6\u06F8", false, 0,
-                 E::OutOfRange},
-        // Signs and blanks of every kind.
-        TextCase{"minusSign", "\u22123", true, -3, {}},
-        TextCase{"fullWidthMinus", "\uFF0D\uFF13", true, -3, {}},
-        TextCase{"fullWidthPlus", "\uFF0B\uFF13", true, 3, {}},
-        TextCase{"noBreakSpaces", "\u00A012\u00A0", true, 12, {}},
-        TextCase{"ideographicSpace", "\u3000\uFF11\uFF12\u3000", true, 12, {}},
-        TextCase{"lineBreakAfter", "12\n", true, 12, {}},
-        TextCase{"onlyIdeographicSpace", "\u3000", false, 0, E::Empty},
-        // Neighbours that are not decimal digits, signs or blanks.
-        TextCase{"superscriptTwo", "\u00B2", false, 0, E::NotANumber},
-        TextCase{"digitThenSuperscript", "1\u00B2", false, 0, E::NotANumber},
-        TextCase{"romanTwelve", "\u216B", false, 0, E::NotANumber},
-        TextCase{"circledOne", "\u2460", false, 0, E::NotANumber},
-        TextCase{"mixedSigns", "+-1", false, 0, E::NotANumber},
-        TextCase{"minusSignThenMinus", "\u2212-1", false, 0, E::NotANumber},
-        TextCase{"loneMinusSign", "\u2212", false, 0, E::NotANumber},
-        TextCase{"arabicDecimalSeparator", "1\u066B5", false, 0, E::NotANumber},
-        TextCase{"zeroWidthSpace", "\u200B12", false, 0, E::NotANumber},
-        TextCase{"truncatedUtf8", "1\xD9", false, 0, E::NotANumber},
-        TextCase{"overlongZero", "\xC0\xB0", false, 0, E::NotANumber},
-        TextCase{"encodedSurrogate", "\xED\xA0\x80", false, 0, E::NotANumber}),
-    printName);
+INSTANTIATE_TEST_SUITE_P(Table, TextToInt16, testing::ValuesIn(textCases()), printName);
 
 TEST(TextToInt32, readsHexColoursAndDecimals) {
   EXPECT_EQ(*textToInt32("&H00FF0000"), 0x00FF0000);

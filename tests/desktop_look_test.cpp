@@ -99,11 +99,15 @@ void settle() {
 
 ResultWindow& verdict(MainWindow& w, bool right) {
   clickButton(w, "Command1");
-  AnswerWindow& a = *Numbo2().instance();
+  // Loaded whatever the clicks did, so that a test that finds no window fails here and goes on.
+  if (!Numbo2().isLoaded()) NUMBO_FAIL(QStringLiteral("Solve opened no answer window"));
+  AnswerWindow& a = Numbo2().load();
   QTest::keyClicks(find(a, "Text1"), QString::number(Module1.Answer + (right ? 0 : 1)));
   clickButton(a, "Command1");
-  ResultWindow& r = *Numbo3().instance();
-  if (!QTest::qWaitForWindowExposed(&r)) qFatal("the result window was not exposed");
+  if (!Numbo3().isLoaded()) NUMBO_FAIL(QStringLiteral("Solve It opened no result window"));
+  ResultWindow& r = Numbo3().load();
+  if (!QTest::qWaitForWindowExposed(&r))
+    NUMBO_FAIL(QStringLiteral("the result window is not exposed"));
   settle();
   return r;
 }

@@ -26,6 +26,7 @@
 #include "result_window.h"
 #include "support/gui_fixture.h"
 #include "support/invariants.h"
+#include "support/text_cases.h"
 
 using namespace gui;
 
@@ -43,42 +44,18 @@ class SeededRandom final : public RandomSource {
   std::mt19937 engine_;
 };
 
-const QString kInputs[] = {QString(),
-                           QStringLiteral(" "),
-                           QStringLiteral("-"),
-                           QStringLiteral("+"),
-                           QStringLiteral("--1"),
-                           QStringLiteral("1-"),
-                           QStringLiteral(" 12 "),
-                           QStringLiteral("12abc"),
-                           QStringLiteral("1e3"),
-                           QStringLiteral("12.5"),
-                           QStringLiteral("&H10"),
-                           QStringLiteral("0x10"),
-                           QStringLiteral("32767"),
-                           QStringLiteral("32768"),
-                           QStringLiteral("-32768"),
-                           QStringLiteral("-32769"),
-                           QStringLiteral("12345678901234567890"),
-                           QString(QChar(0)),
-                           QString::fromUtf8("\xF0\x9F\x98\x80"),
-                           QString::fromUtf8("\xE2\x80\x8F"
-                                             "5"),
-                           QString::fromUtf8("\xEF\xBC\x91\xEF\xBC\x92"),
-                           QString::fromUtf8("\xD9\xA1\xD9\xA2"),
-                           QStringLiteral("0"),
-                           QStringLiteral("1"),
-                           QStringLiteral("7"),
-                           QStringLiteral("-5"),
-                           QStringLiteral("9"),
-                           QStringLiteral("30"),
-                           QStringLiteral("1234"),
-                           QStringLiteral("8191"),
-                           QStringLiteral("10922"),
-                           QStringLiteral("16383"),
-                           QStringLiteral("20000"),
-                           QStringLiteral("-20000"),
-                           QStringLiteral("5")};
+// The table's texts (support/text_cases.h), and bases at the edges of what each kind of problem
+// can draw with.
+QStringList inputs() {
+  QStringList all;
+  for (const TextCase& c : textCases())
+    if (c.text.size() < 100)
+      all << QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
+  for (const char* base :
+       {"1", "7", "-5", "9", "30", "1234", "8191", "10922", "16383", "20000", "-20000", "5"})
+    all << QString::fromLatin1(base);
+  return all;
+}
 
 // Key presses for any text: QTest spells only ASCII, so other characters come as the key event
 // an input method would send.
@@ -153,8 +130,7 @@ class Run {
     const int which = std::uniform_int_distribution<int>(0, 9)(random_);
     if (answerBox && which < 4) return QString::number(Module1.Answer);
     if (which < 8)
-      return kInputs[std::uniform_int_distribution<std::size_t>(0,
-                                                                std::size(kInputs) - 1)(random_)];
+      return inputs_[std::uniform_int_distribution<qsizetype>(0, inputs_.size() - 1)(random_)];
     if (which == 8) return QString::number(Module1.Answer);  // often the right answer
     return QString(std::uniform_int_distribution<int>(1000, 100000)(random_), QLatin1Char('9'));
   }
@@ -268,6 +244,7 @@ class Run {
   uint64_t seed_;
   int actions_;
   std::mt19937_64 random_;
+  const QStringList inputs_ = inputs();
   SeededRandom program_;
   int step_ = 0;
   int runs_ = 0;

@@ -12,6 +12,7 @@
 #include "support/invariants.h"
 #include "support/problem_reading.h"
 #include "support/scripted_random.h"
+#include "support/text_cases.h"
 
 using namespace gui;
 
@@ -215,12 +216,10 @@ class SetupPanelTest : public QObject {
 
   void badCustomTexts_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("loneMinus") << "-";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("decimal") << "12.5";
-    QTest::newRow("tooLarge") << "32768";
-    QTest::newRow("tooSmall") << "-32769";
-    QTest::newRow("hexadecimal") << "&H10";
+    // Typed key by key: rows of the table (support/text_cases.h) that a keyboard can give.
+    for (const char* name : {"loneMinus", "letters", "decimalPoint", "justAboveHighest",
+                             "justBelowLowest", "hexPrefix"})
+      QTest::newRow(name) << QString::fromStdString(textCase(name).text);
   }
 
   void badCustomTexts() {

@@ -35,7 +35,14 @@ void startProgram() {
 }
 
 void failOnAnyWarning() {
-  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+  // All but Qt's note that the font database of the offscreen platform has no face that shapes
+  // a script typed (Devanagari digits): the digits are still read, and a desktop has its fonts.
+  QTest::failOnWarning(
+      QRegularExpression(QStringLiteral("^(?![\\s\\S]*OpenType support missing for )")));
+}
+
+void fail(const QString& what, const char* file, int line) {
+  QTest::qFail(qPrintable(what), file, line);
 }
 
 MainWindow& restartProgram(RandomSource* random) {
@@ -43,7 +50,8 @@ MainWindow& restartProgram(RandomSource* random) {
   Module1 = PracticeState{};
   useRandomSource(random);
   MainWindow& main = Numbo1().show();
-  if (!QTest::qWaitForWindowActive(&main)) qFatal("the main window did not become active");
+  if (!QTest::qWaitForWindowActive(&main))
+    NUMBO_FAIL(QStringLiteral("the main window is not active"));
   return main;
 }
 
@@ -59,7 +67,7 @@ QString text(QWidget& window, const char* label) {
 int number(QWidget& window, const char* label) {
   bool ok = false;
   const int value = text(window, label).toInt(&ok);
-  if (!ok) qFatal("label %s shows no number", label);
+  if (!ok) NUMBO_FAIL(QStringLiteral("label %1 shows no number").arg(QLatin1String(label)));
   return value;
 }
 
@@ -73,13 +81,19 @@ void clickBox(QWidget& window, const char* name) {
   auto* box = find<QCheckBox>(window, name);
   const QPoint indicator = indicatorCentre(box);
   QWidget* top = box->window()->childAt(box->mapTo(box->window(), indicator));
-  if (top != box) qFatal("something lies on the indicator of %s", name);
+  if (top != box) {
+    NUMBO_FAIL(QStringLiteral("something lies on the indicator of %1").arg(QLatin1String(name)));
+    return;
+  }
   QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
 }
 
 void clickButton(QWidget& window, const char* name) {
   auto* button = find<QAbstractButton>(window, name);
-  if (!button->isVisible() || !button->isEnabled()) qFatal("%s cannot be clicked", name);
+  if (!button->isVisible() || !button->isEnabled()) {
+    NUMBO_FAIL(QStringLiteral("%1 cannot be clicked").arg(QLatin1String(name)));
+    return;
+  }
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -119,7 +133,10 @@ bool noReasonShown() {
 
 QWidget* pressTab() {
   QWidget* focused = QApplication::focusWidget();
-  if (!focused) qFatal("nothing has the focus");
+  if (!focused) {
+    NUMBO_FAIL(QStringLiteral("nothing has the focus"));
+    return nullptr;
+  }
   QTest::keyClick(focused, Qt::Key_Tab);
   return QApplication::focusWidget();
 }

@@ -29,10 +29,20 @@ MainWindow& restartProgram(RandomSource* random = nullptr);
 // Unloads every window and restores the clock source.
 void endProgram();
 
+// Reports a failure of the running test from a helper, where QVERIFY cannot return for it.
+void fail(const QString& what, const char* file, int line);
+#define NUMBO_FAIL(what) ::gui::fail((what), __FILE__, __LINE__)
+
+// The control of that name and class, or nullptr after a failure is reported. (Qt 6.4's Qt Test
+// cannot end just the running test from a helper: a test that goes on with nullptr then ends the
+// test program, after the report.)
 template <class T = QWidget>
 [[nodiscard]] T* find(QWidget& window, const char* name) {
   T* widget = window.findChild<T*>(QLatin1String(name));
-  if (!widget) qFatal("no control named %s", name);
+  if (!widget)
+    NUMBO_FAIL(QStringLiteral("%1 has no %2 named %3")
+                   .arg(window.objectName(), QLatin1String(T::staticMetaObject.className()),
+                        QLatin1String(name)));
   return widget;
 }
 
