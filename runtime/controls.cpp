@@ -40,20 +40,8 @@ void Label::setCaption(const QString& caption) {
   if (autoSize_) fitToCaption();
 }
 
-QSize Label::captionSize() const {
-  const bool plain = textFormat() == Qt::PlainText ||
-                     (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-  if (!plain || wordWrap() || margin() != 0 || indent() >= 0 || frameWidth() != 0 ||
-      contentsMargins() != QMargins() || minimumWidth() > 0 || minimumHeight() > 0 ||
-      text().isEmpty() || text().contains(QLatin1Char('\n')) || text().contains(QLatin1Char('&')))
-    return sizeHint();
-  // QLabel measures a one-line label in a 2000-pixel box, its alignment without the centring.
-  const int flags = static_cast<int>(alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter));
-  return fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size();
-}
-
 void Label::fitToCaption() {
-  const QSize size = captionSize();
+  const QSize size = sizeHint();
   const int left = centred_ ? (anchorTwiceX_ - size.width()) / 2 : anchorTwiceX_ / 2;
   setGeometry(left, y(), size.width(), size.height());
 }

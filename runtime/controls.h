@@ -36,9 +36,6 @@ class Label final : public QLabel {
   // An auto-size label's box fitted to its caption, as at every caption change.
   void fitToCaption();
   [[nodiscard]] bool autoSize() const { return autoSize_; }
-  // The size QLabel's sizeHint() gives this label. For the program's one-line plain captions it
-  // is measured once; QLabel's own sizeHint also works out two minimum sizes, three measures.
-  [[nodiscard]] QSize captionSize() const;
 
  private:
   bool centred_;

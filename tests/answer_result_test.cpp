@@ -357,12 +357,12 @@ class AnswerResultTest : public QObject {
     MainWindow& w = restartProgram();
     AnswerWindow& a = openAnswerWindow(w);
     QCOMPARE(a.windowTitle(), QStringLiteral("Solve"));
-    QCOMPARE(a.geometry(), twipsToPixels(2340, 2580, 4935, 1500));
+    QCOMPARE(a.geometry(), QRect(156, 172, 329, 100));
     QCOMPARE(QApplication::focusWidget(), find(a, "Text1"));
     for (const ControlSpec& row : answer_window_layout::kControls) {
       QWidget* widget = find(a, row.name);
       if (row.kind != ControlKind::Label)
-        QCOMPARE(widget->geometry(), twipsToPixels(row.left, row.top, row.width, row.height));
+        QCOMPARE(widget->geometry(), at96Dpi(row.left, row.top, row.width, row.height));
       QCOMPARE(widget->font().pointSizeF(), row.fontPoints > 0 ? row.fontPoints : 8.0);
     }
     auto* label = find<QLabel>(a, "Label1");
@@ -377,15 +377,15 @@ class AnswerResultTest : public QObject {
     QTest::keyClicks(find(a, "Text1"), QString::number(Module1.Answer + 1));
     clickButton(a, "Command1");
     ResultWindow& r = *Numbo3().instance();
-    QCOMPARE(r.geometry(), twipsToPixels(2460, 2475, 4740, 1725));
+    QCOMPARE(r.geometry(), QRect(164, 165, 316, 115));
     auto* button = find<QPushButton>(r, "Command1");
-    QCOMPARE(button->geometry(), twipsToPixels(240, 1080, 4215, 495));
+    QCOMPARE(button->geometry(), at96Dpi(240, 1080, 4215, 495));
     QCOMPARE(button->font().pointSizeF(), 12.0);
     auto* verdictLabel = find<QLabel>(r, "Label1");
     QCOMPARE(verdictLabel->font().pointSizeF(), 24.0);
     QCOMPARE(verdictLabel->font().weight(), QFont::Bold);
     QCOMPARE(verdictLabel->size(), verdictLabel->sizeHint());
-    const QRect layout = twipsToPixels(600, 360, 3615, 555);
+    const QRect layout = at96Dpi(600, 360, 3615, 555);
     QVERIFY(qAbs(verdictLabel->geometry().center().x() - layout.center().x()) <= 1);
     QVERIFY(verdictLabel->geometry().left() >= 0);
     QVERIFY(verdictLabel->geometry().right() < r.width());

@@ -30,14 +30,18 @@ double envNumber(const char* name, double fallback) {
   return ok ? value : fallback;
 }
 
-int scaled(int twips) {
-  return qRound(twips * envNumber("NUMBO_EXPECT_DPI", 96) / 1440.0);
-}
+// Known places of the layouts' rectangles at 96 and 144 dots per inch (15 and 10 twips a pixel,
+// halves rounded up): the main window, its New Problem button, the answer and result windows.
+struct KnownPlaces {
+  QRect main, newProblem, answer, result;
+};
 
-// Edges are scaled, not sizes, so neighbours that touch in twips still touch.
-QRect scaledBox(int left, int top, int width, int height) {
-  return QRect(QPoint(scaled(left), scaled(top)),
-               QPoint(scaled(left + width) - 1, scaled(top + height) - 1));
+KnownPlaces placesAt(double dpi) {
+  if (dpi == 144)
+    return {QRect(180, 161, 618, 343), QRect(396, 264, 206, 50), QRect(234, 258, 494, 150),
+            QRect(246, 248, 474, 172)};
+  return {QRect(120, 107, 412, 229), QRect(264, 176, 137, 33), QRect(156, 172, 329, 100),
+          QRect(164, 165, 316, 115)};
 }
 
 }  // namespace
@@ -54,12 +58,13 @@ class HighDpiTest : public QObject {
     const double dpi = envNumber("NUMBO_EXPECT_DPI", 96);
     const double ratio = envNumber("NUMBO_EXPECT_RATIO", 1);
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), dpi);
+    const KnownPlaces places = placesAt(dpi);
     MainWindow& w = restartProgram();
     QCOMPARE(w.devicePixelRatioF(), ratio);
     QCOMPARE(qRound(w.windowHandle()->screen()->logicalDotsPerInchX() * ratio),
              qRound(envNumber("NUMBO_EXPECT_PHYSICAL_DPI", dpi * ratio)));
-    QCOMPARE(w.geometry(), scaledBox(1800, 1605, 6180, 3435));
-    QCOMPARE(find(w, "Command2")->geometry(), scaledBox(3960, 2640, 2055, 495));
+    QCOMPARE(w.geometry(), places.main);
+    QCOMPARE(find(w, "Command2")->geometry(), places.newProblem);
     QCOMPARE(w.grab().size(), w.size() * ratio);
     for (const char* box : {"Check2", "Check3"}) {
       clickBox(w, box);
@@ -70,12 +75,12 @@ class HighDpiTest : public QObject {
 
     clickButton(w, "Command1");
     AnswerWindow& a = *Numbo2().instance();
-    QCOMPARE(a.geometry(), scaledBox(2340, 2580, 4935, 1500));
+    QCOMPARE(a.geometry(), places.answer);
     (void)checkNothingClipped(a);
     QTest::keyClicks(find(a, "Text1"), QString::number(Module1.Answer + 1));
     clickButton(a, "Command1");
     ResultWindow& r = *Numbo3().instance();
-    QCOMPARE(r.geometry(), scaledBox(2460, 2475, 4740, 1725));
+    QCOMPARE(r.geometry(), places.result);
     (void)checkNothingClipped(r);
     QVERIFY(find(r, "Label1")->geometry().right() < r.width());
   }

@@ -28,45 +28,6 @@ class MainWindowTest : public QObject {
   void init() { failOnAnyWarning(); }
   void cleanup() { endProgram(); }
 
-  // An auto-size label is fitted with one measure of its caption; the size must be QLabel's own.
-  void captionSizeIsQLabelsSizeHint_data() {
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("centred");
-    const QList<std::pair<const char*, QFont>> fonts = {{"problem", layoutFont(13.5)},
-                                                        {"verdict", layoutFont(24)},
-                                                        {"control", defaultControlFont()}};
-    const QStringList captions = {QStringLiteral("7"),
-                                  QStringLiteral("32767"),
-                                  QStringLiteral("-32768"),
-                                  QStringLiteral("+"),
-                                  QStringLiteral("-"),
-                                  QStringLiteral("+ L16"),
-                                  QStringLiteral("Label14"),
-                                  QStringLiteral("????"),
-                                  QStringLiteral("Your Correct!"),
-                                  QString(),
-                                  QStringLiteral("\u06F1\u06F2"),  // Persian digits
-                                  QStringLiteral("<b>7</b>"),      // rich text: QLabel's own way
-                                  QStringLiteral("a&b"),
-                                  QStringLiteral("1\n2")};
-    for (const auto& [name, font] : fonts)
-      for (const QString& caption : captions)
-        for (bool centred : {true, false})
-          QTest::addRow("%s %s %s", name, qPrintable(caption.isEmpty() ? "empty" : caption),
-                        centred ? "centred" : "left")
-              << font << caption << centred;
-  }
-  void captionSizeIsQLabelsSizeHint() {
-    QFETCH(QFont, font);
-    QFETCH(QString, caption);
-    QFETCH(bool, centred);
-    Label label(nullptr, centred, true);
-    label.setFont(font);
-    label.setText(caption);
-    QCOMPARE(label.captionSize(), label.sizeHint());
-  }
-
   void startsWithATypeOneProblemFromOneToNine() {
     ScriptedRandom random{randomFor(4, 9), randomFor(8, 9)};
     MainWindow& w = restartProgram(&random);
@@ -237,12 +198,12 @@ class MainWindowTest : public QObject {
     w.ProblemSetup(3);  // every frame's labels have shown a problem once
     w.ProblemSetup(2);
     w.ProblemSetup(1);
-    QCOMPARE(w.geometry(), twipsToPixels(1800, 1605, 6180, 3435));
+    QCOMPARE(w.geometry(), QRect(120, 107, 412, 229));
     QCOMPARE(w.findChildren<QWidget*>(QString(), Qt::FindChildrenRecursively).size() >= 34, true);
     for (const ControlSpec& row : main_window_layout::kControls) {
       QWidget* widget = find(w, row.name);
       const QString name = QString::fromLatin1(row.name);
-      const QRect layout = twipsToPixels(row.left, row.top, row.width, row.height);
+      const QRect layout = at96Dpi(row.left, row.top, row.width, row.height);
       QCOMPARE(widget->parentWidget(), row.parent ? find(w, row.parent) : &w);
       switch (row.kind) {
         case ControlKind::Label: {
@@ -261,9 +222,7 @@ class MainWindowTest : public QObject {
           break;
         }
         case ControlKind::Line:
-          QCOMPARE(widget->geometry(),
-                   QRect(twipsToPixelsX(row.left), twipsToPixelsY(row.top) - 2,
-                         twipsToPixelsX(row.left + row.width) - twipsToPixelsX(row.left), 4));
+          QCOMPARE(widget->geometry(), QRect(row.left / 15, row.top / 15 - 2, row.width / 15, 4));
           break;
         case ControlKind::CheckBox: {
           auto* box = static_cast<QCheckBox*>(widget);

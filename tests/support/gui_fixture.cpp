@@ -71,6 +71,14 @@ int number(QWidget& window, const char* label) {
   return value;
 }
 
+QRect at96Dpi(int left, int top, int width, int height) {
+  if (QGuiApplication::primaryScreen()->logicalDotsPerInchX() != 96)
+    NUMBO_FAIL(QStringLiteral("the tests' screen does not have 96 dots per inch"));
+  for (int twips : {left, top, width, height})
+    if (twips % 15 != 0) NUMBO_FAIL(QStringLiteral("%1 twips is no whole pixel").arg(twips));
+  return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
 QPoint indicatorCentre(QCheckBox* box) {
   QStyleOptionButton option;
   option.initFrom(box);

@@ -49,6 +49,10 @@ template <class T = QWidget>
 [[nodiscard]] QString text(QWidget& window, const char* label);
 [[nodiscard]] int number(QWidget& window, const char* label);
 
+// A layout rectangle in twips on the tests' screen of 96 dots per inch, where a pixel is exactly
+// 15 twips: every number of the layouts is a multiple of 15 (a failure is reported otherwise).
+[[nodiscard]] QRect at96Dpi(int left, int top, int width, int height);
+
 // The centre of a check box's indicator, in the box's coordinates.
 [[nodiscard]] QPoint indicatorCentre(QCheckBox* box);
 
