@@ -62,10 +62,12 @@ void startRuntime() {
                                    QStringLiteral("DejaVu Sans")};
   QFont::insertSubstitutions(layoutFace, substitutes);
   // Asked for by the name of a face that is installed, Qt needs no search of every font for a
-  // stand-in.
-  if (!QFontDatabase::hasFamily(layoutFace)) {
+  // stand-in. The installed families are looked up as listed: hasFamily() would first have the
+  // platform resolve each name as an alias, a font match of its own.
+  const QStringList installed = QFontDatabase::families();
+  if (!installed.contains(layoutFace, Qt::CaseInsensitive)) {
     for (const QString& face : substitutes) {
-      if (QFontDatabase::hasFamily(face)) {
+      if (installed.contains(face, Qt::CaseInsensitive)) {
         layoutFace = face;
         break;
       }

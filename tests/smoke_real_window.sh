@@ -7,9 +7,8 @@
 # names is used as named), and with no platform plugin at all, that line comes first and Qt's
 # own account of the plugins follows; each time it ends with status 1. On a private X server its
 # main window "Numbo 1" is mapped with the layout's client size, also when only a Wayland socket
-# with no compositor is there besides X11, or the user names Wayland then X11, and in desktop
-# sessions whose platform theme (GTK's) starts fontconfig itself while the program's helper
-# thread does too.
+# with no compositor is there besides X11, or the user names Wayland then X11, and in GNOME and
+# KDE sessions, whose platform themes start with the program.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
