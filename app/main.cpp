@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "platform_start.h"
 #include "runtime.h"
+#include "start_help.h"
 
 int main(int, char** argv) {
   PlatformStart platform;
@@ -23,8 +24,10 @@ int main(int, char** argv) {
   static char name[] = "numbo";
   static char* qtArgv[] = {argv && argv[0] ? argv[0] : name, nullptr};
   static int qtArgc = 1;
+  StartHelp help;
   QApplication app(qtArgc, qtArgv);
   platform.started();
+  help.finish();
   startRuntime();
   // Read as the PNG it is: a reader left to guess the format would load every image-format
   // plugin to ask each one.

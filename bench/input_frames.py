@@ -8,7 +8,7 @@ bench/input_probe (XTest), which also watches the drawing (DAMAGE). Prints, per 
 medians and 95th percentiles and their ratios, Numbo over the bare program.
 Usage: input_frames.py BUILD [--sessions N] [--type-boxes-only]
 (BUILD: a build with -DNUMBO_BUILD_BENCH=ON)"""
-import argparse, os, statistics, subprocess, sys, tempfile, time
+import argparse, atexit, os, shutil, statistics, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 from harness import Processes, wait_until  # noqa: E402
@@ -97,6 +97,7 @@ def session(name, env):
 procs = Processes()
 _, display = procs.start_xvfb()
 runtime = tempfile.mkdtemp(prefix="numbo-input-")
+atexit.register(shutil.rmtree, runtime, True)
 os.chmod(runtime, 0o700)
 env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=runtime,
            DBUS_SESSION_BUS_ADDRESS="disabled:", QT_QPA_PLATFORMTHEME="")

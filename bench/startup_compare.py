@@ -14,14 +14,23 @@ Usage: startup_compare.py BUILD_DIR [--pairs N] [--warmups N] [--idle MS] [--sma
                           [--env NAME=VALUE ...]"""
 
 import argparse
+import atexit
 import glob
 import os
 import random
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+
+def scratch(prefix):
+    """A private folder, removed when the run ends."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    atexit.register(shutil.rmtree, folder, True)
+    return folder
 
 
 def start_xvfb():
@@ -41,8 +50,8 @@ def start_xvfb():
 def clean_environment(display, extra):
     env = {key: value for key, value in os.environ.items()
            if not key.startswith(("XDG_", "QT_", "DBUS_", "GTK_", "KDE_", "GNOME_"))}
-    home = tempfile.mkdtemp(prefix="numbo-bench-home-")
-    runtime = tempfile.mkdtemp(prefix="numbo-bench-run-")
+    home = scratch("numbo-bench-home-")
+    runtime = scratch("numbo-bench-run-")
     os.chmod(runtime, 0o700)
     env.update({
         "DISPLAY": display,
@@ -65,7 +74,7 @@ def clean_environment(display, extra):
 
 def small_font_config():
     """A fontconfig file with only the Liberation and DejaVu faces; its own cache folder."""
-    folder = tempfile.mkdtemp(prefix="numbo-bench-fonts-")
+    folder = scratch("numbo-bench-fonts-")
     dirs = [d for d in ("/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/dejavu")
             if os.path.isdir(d)]
     faces = sum(len(glob.glob(os.path.join(d, "*.ttf"))) for d in dirs)

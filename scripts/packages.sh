@@ -17,7 +17,7 @@
 #                             from a clone or from an unpacked archive alike
 
 # What building the program needs, for every script that builds it outside the Debian package.
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxkbcommon-x11-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxkbcommon-x11-dev
                 fonts-liberation2
                 fonts-dejavu-core)
 
