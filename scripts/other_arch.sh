@@ -22,9 +22,10 @@ skip=""
 case $arch in
   i386) debian_root_setarch=i686 ;;
   arm64)
-    # GNOME Shell under emulation, its drawing emulated too, cannot follow a focus change within
-    # the tests' time (its magnifier stayed where it started): those tests run natively only.
-    skip='^magnifier_gnome_|^osk_purpose$'
+    # GNOME Shell and KWin under emulation, their drawing emulated too, cannot follow a focus
+    # change within the tests' time (GNOME's magnifier stayed where it started): those tests run
+    # natively only.
+    skip='^magnifier_|^osk_purpose$'
 
     install_missing qemu-user-static
     # The F flag: the kernel opens the emulator itself, so it runs inside a chroot too.

@@ -18,7 +18,7 @@ if [ "$mode" = test ]; then
              x11-utils imagemagick openbox weston qt6-wayland python3-xlib
              orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
              xdg-desktop-portal xdg-desktop-portal-gtk dconf-service gsettings-desktop-schemas
-             libglib2.0-bin gnome-shell gnome-settings-daemon
+             libglib2.0-bin gnome-shell gnome-settings-daemon kwin-x11
              debootstrap)
 fi
 

@@ -11,71 +11,27 @@ Usage: magnifier_gnome.py NUMBO [QT_SCALE_FACTOR]"""
 import os, re, subprocess, sys, time
 
 import pyatspi
-from Xlib import X, display as xdisplay
+from Xlib import display as xdisplay
 
 from harness import Processes, focused_node, wait_until
+import screen_places as places
+from screen_places import layout, xft_dpi
 
 numbo = sys.argv[1]
 qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
-here = os.path.dirname(os.path.abspath(__file__))
 failures = []
 x = xdisplay.Display()
-
-
-def layout(name):
-    """{control: (left, top, width, height, parent)} in twips."""
-    text = open(os.path.join(here, "..", "windows", name + "_layout.h")).read()
-    controls = {}
-    for row in re.findall(r"\{\.kind = K::\w+,.*?\}", text):
-        field = lambda key: re.search(r"\." + key + r" = ([^,}]+)", row)
-        number = lambda key: int(eval(field(key).group(1)))  # "1680 - 240" in a line's row
-        if not field("height"):
-            continue
-        parent = field("parent")
-        controls[field("name").group(1).strip('"')] = (
-            number("left"), number("top"), number("width"), number("height"),
-            parent.group(1).strip('"') if parent else None)
-    return controls
-
-
-def xft_dpi():
-    out = subprocess.run(["xrdb", "-query"], capture_output=True, text=True).stdout
-    found = re.search(r"Xft\.dpi:\s*([\d.]+)", out)
-    return float(found.group(1)) if found else 96.0
 
 
 ratio = xft_dpi() / 96.0 * qt_scale  # screen pixels per twip-pixel: what Qt scales by
 
 
 def client_origin(title):
-    """Where the program's window of that title has its client area; not the window manager's
-    frame around it, which may carry the same title (GNOME 48 draws frames in a client of its
-    own)."""
-    stack = [x.screen().root]
-    while stack:
-        w = stack.pop()
-        try:
-            if w.get_wm_name() == title and w.get_attributes().map_state == X.IsViewable and \
-                    "numbo" in (w.get_wm_class() or ()):
-                place = w.translate_coords(x.screen().root, 0, 0)
-                return -place.x, -place.y
-            stack.extend(w.query_tree().children)
-        except Exception:
-            pass
-    return None
+    return places.client_origin(x, title)
 
 
 def on_screen(window_layout, title, control):
-    """The control's rectangle on the screen, in its pixels."""
-    controls = window_layout
-    origin = client_origin(title)
-    left, top, width, height, parent = controls[control]
-    while parent:
-        p_left, p_top, _, _, parent = controls[parent]
-        left, top = left + p_left, top + p_top
-    edge = lambda twips: round(round(twips / 15.0) * ratio)
-    return (origin[0] + edge(left), origin[1] + edge(top),
-            edge(left + width) - edge(left), edge(top + height) - edge(top))
+    return places.on_screen(x, ratio, window_layout, title, control)
 
 
 def view_centre():
