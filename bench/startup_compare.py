@@ -19,11 +19,16 @@ import glob
 import os
 import random
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+
+# Ended by a signal, the run still ends its X server (the finally below) and removes its folders.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
 
 def scratch(prefix):

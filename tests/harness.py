@@ -8,12 +8,17 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 # Whatever a test started is ended, and its folders removed, however the test ends.
 _started = []
 _scratch = []
+
+
+# Ended by a signal (a timeout, Ctrl-C), the test still ends what it started.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
 
 @atexit.register

@@ -98,7 +98,9 @@ def round_start():
         failures.append("openbox did not start")
         return None
     start([numbo], env=env)
-    main = window("Numbo 1", 20)
+    # A first start can be slow under emulation (arm64) beside a full parallel test run: it
+    # once took more than 20 s there.
+    main = window("Numbo 1", 60)
     if not main:
         failures.append("no main window: %s" % run("xdotool", "search", "--name", "Numbo"))
         return None
