@@ -51,15 +51,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 & started="$started $!"
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true
-/usr/libexec/at-spi2-registryd >/dev/null 2>&1 & started="$started $!"
+. "$(dirname "$0")/atspi_bus.sh"
+start_atspi_bus
 LIBGL_ALWAYS_SOFTWARE=1 kwin_x11 --replace >"$work/kwin.log" 2>&1 & started="$started $!"
 for _ in $(seq 100); do
   dbus-send --session --print-reply --dest=org.kde.KWin /KWin org.kde.KWin.currentDesktop \

@@ -13,9 +13,9 @@ import os, re, subprocess, sys, time
 import pyatspi
 from Xlib import display as xdisplay
 
-from harness import Processes, focused_node, wait_until
+from harness import focused_node, wait_until
 import screen_places as places
-from screen_places import layout, xft_dpi
+from screen_places import xft_dpi
 
 numbo = sys.argv[1]
 qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
@@ -67,12 +67,6 @@ def allowance(caret=False):
     return max(0, window.width - screen.width) / 2, max(0, window.height - screen.height) / 2
 
 
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.15)
-
-
 def check(window_layout, title, control, what, caret=False):
     rect = on_screen(window_layout, title, control)
 
@@ -95,49 +89,17 @@ def check(window_layout, title, control, what, caret=False):
         failures.append("%s: the magnifier looks at %s, the control is at %s" % (what, centre, rect))
 
 
-main = layout("main_window")
-answer = layout("answer_window")
-result = layout("result_window")
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-if qt_scale != 1.0:
-    env["QT_SCALE_FACTOR"] = str(qt_scale)
-procs = Processes()
-app = procs.start([numbo], env=env)
-try:
-    if not wait_until(lambda: client_origin("Numbo 1"), 20):
-        sys.exit("FAIL: no window 'Numbo 1'")
-    subprocess.run(["xdotool", "search", "--name", "^Numbo 1$", "windowactivate", "--sync"],
-                   capture_output=True, timeout=20)
-    time.sleep(1)
-    print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f)" %
-          (ratio, xft_dpi(), qt_scale))
-    check(main, "Numbo 1", "Check1", "main window, at start")
-    for control in ["Check2", "Check3", "Check6", "Check7", "Command1", "Command2", "Check5",
-                    "Check4", "Check1"]:
-        keys("Tab")
-        check(main, "Numbo 1", control, "main window, Tab")
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")  # back to "Solve"
-    check(main, "Numbo 1", "Command1", "main window, Shift+Tab")
-    keys("space")
-    if not wait_until(lambda: client_origin("Solve"), 10):
-        sys.exit("FAIL: no answer window")
-    time.sleep(0.5)
-    check(answer, "Solve", "Text1", "answer window, the box")
-    for digits in ("1", "12", "123"):
-        keys(digits[-1])
-        check(answer, "Solve", "Text1", "answer window, caret after %s" % digits, caret=True)
-    keys("Tab")
-    check(answer, "Solve", "Command1", "answer window, Tab")
-    keys("Tab")
-    check(answer, "Solve", "Command2", "answer window, Tab")
-    keys("shift+Tab", "space")
-    verdict = wait_until(lambda: client_origin("Incorrect") and "Incorrect", 10)
-    if not verdict:
-        sys.exit("FAIL: no result window")
-    time.sleep(0.5)
-    check(result, "Incorrect", "Command1", "result window")
-finally:
-    procs.stop()
+print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f)" %
+      (ratio, xft_dpi(), qt_scale))
+app = None
+
+
+def started(process):
+    global app
+    app = process
+
+
+places.play_round(x, numbo, qt_scale, check, on_start=started)
 
 if failures:
     print("FAIL: " + "\n  ".join(failures))

@@ -9,13 +9,13 @@ zoom 2 about its focus point f, a point p of the desktop is drawn at 2p - f, so 
 where an edge of the main window (the face colour, which every window of the program shares,
 and the answer and result windows lie within the main window) lands in a screenshot.
 Usage: magnifier_kwin.py NUMBO [QT_SCALE_FACTOR]"""
-import os, subprocess, sys, time
+import sys, time
 
 from Xlib import X, display as xdisplay
 
-from harness import Processes, wait_until
+from harness import wait_until
 import screen_places as places
-from screen_places import layout, xft_dpi
+from screen_places import xft_dpi
 
 numbo = sys.argv[1]
 qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
@@ -79,13 +79,7 @@ def settled_point():
     return last
 
 
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.15)
-
-
-def check(window_layout, title, control, what):
+def check(window_layout, title, control, what, caret):  # the box is the place for the caret too
     rect = places.on_screen(x, ratio, window_layout, title, control)
 
     def lands():
@@ -117,50 +111,18 @@ def find_window(title):
     return None
 
 
-main = layout("main_window")
-answer = layout("answer_window")
-result = layout("result_window")
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-if qt_scale != 1.0:
-    env["QT_SCALE_FACTOR"] = str(qt_scale)
-procs = Processes()
-app = procs.start([numbo], env=env)
-try:
-    if not wait_until(lambda: places.client_origin(x, "Numbo 1"), 20):
-        sys.exit("FAIL: no window 'Numbo 1'")
+print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f)" %
+      (ratio, xft_dpi(), qt_scale))
+main_window = None
+
+
+def started(_):
+    global main_window
     main_window = find_window("Numbo 1")
-    subprocess.run(["xdotool", "search", "--name", "^Numbo 1$", "windowactivate", "--sync"],
-                   capture_output=True, timeout=20)
-    time.sleep(1)
-    print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f)" %
-          (ratio, xft_dpi(), qt_scale))
-    keys("Tab", "shift+Tab")  # KWin hears of the focus when it moves
-    check(main, "Numbo 1", "Check1", "main window, at start")
-    for control in ["Check2", "Check3", "Check6", "Check7", "Command1", "Command2", "Check5",
-                    "Check4", "Check1"]:
-        keys("Tab")
-        check(main, "Numbo 1", control, "main window, Tab")
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")  # back to "Solve"
-    check(main, "Numbo 1", "Command1", "main window, Shift+Tab")
-    keys("space")
-    if not wait_until(lambda: places.client_origin(x, "Solve"), 10):
-        sys.exit("FAIL: no answer window")
-    time.sleep(0.5)
-    check(answer, "Solve", "Text1", "answer window, the box")
-    for digits in ("1", "12", "123"):
-        keys(digits[-1])
-        check(answer, "Solve", "Text1", "answer window, caret after %s" % digits)
-    keys("Tab")
-    check(answer, "Solve", "Command1", "answer window, Tab")
-    keys("Tab")
-    check(answer, "Solve", "Command2", "answer window, Tab")
-    keys("shift+Tab", "space")
-    if not wait_until(lambda: places.client_origin(x, "Incorrect"), 10):
-        sys.exit("FAIL: no result window")
-    time.sleep(0.5)
-    check(result, "Incorrect", "Command1", "result window")
-finally:
-    procs.stop()
+    places.keys("Tab", "shift+Tab")  # KWin hears of the focus when it moves
+
+
+places.play_round(x, numbo, qt_scale, check, on_start=started)
 
 if failures:
     print("FAIL: " + "\n  ".join(failures))

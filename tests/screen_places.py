@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 """Where the program's windows and controls are on an X screen, worked out from outside: the
 layout tables (twips), the screen's dpi (Xft.dpi) and Qt's scale, and each window's place on
-the X server. What the magnifier tests compare a magnifier's point with."""
-import os, re, subprocess
+the X server. What the magnifier tests compare a magnifier's point with, and the round of key
+presses both play."""
+import os, re, subprocess, sys, time
 
 from Xlib import X
+
+from harness import Processes, wait_until
 
 here = os.path.dirname(os.path.abspath(__file__))
 
@@ -61,3 +64,58 @@ def on_screen(x, ratio, window_layout, title, control):
     edge = lambda twips: round(round(twips / 15.0) * ratio)
     return (origin[0] + edge(left), origin[1] + edge(top),
             edge(left + width) - edge(left), edge(top + height) - edge(top))
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.15)
+
+
+def play_round(x, numbo, qt_scale, check, on_start=None):
+    """The round both magnifier tests play with keys: Tab through the main window, "Solve", three
+    digits typed into the answer box, Tab through the answer window, a wrong answer and its
+    verdict. After each step check(layout, window title, control, what, caret) is called with the
+    control that should have the focus; on_start, if given, runs once the main window is active.
+    Returns the program's process; everything started is ended before it returns."""
+    main, answer, result = layout("main_window"), layout("answer_window"), layout("result_window")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    if qt_scale != 1.0:
+        env["QT_SCALE_FACTOR"] = str(qt_scale)
+    procs = Processes()
+    app = procs.start([numbo], env=env)
+    try:
+        if not wait_until(lambda: client_origin(x, "Numbo 1"), 20):
+            sys.exit("FAIL: no window 'Numbo 1'")
+        subprocess.run(["xdotool", "search", "--name", "^Numbo 1$", "windowactivate", "--sync"],
+                       capture_output=True, timeout=20)
+        time.sleep(1)
+        if on_start:
+            on_start(app)
+        check(main, "Numbo 1", "Check1", "main window, at start", False)
+        for control in ["Check2", "Check3", "Check6", "Check7", "Command1", "Command2", "Check5",
+                        "Check4", "Check1"]:
+            keys("Tab")
+            check(main, "Numbo 1", control, "main window, Tab", False)
+        keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")  # back to "Solve"
+        check(main, "Numbo 1", "Command1", "main window, Shift+Tab", False)
+        keys("space")
+        if not wait_until(lambda: client_origin(x, "Solve"), 10):
+            sys.exit("FAIL: no answer window")
+        time.sleep(0.5)
+        check(answer, "Solve", "Text1", "answer window, the box", False)
+        for digits in ("1", "12", "123"):
+            keys(digits[-1])
+            check(answer, "Solve", "Text1", "answer window, caret after %s" % digits, True)
+        keys("Tab")
+        check(answer, "Solve", "Command1", "answer window, Tab", False)
+        keys("Tab")
+        check(answer, "Solve", "Command2", "answer window, Tab", False)
+        keys("shift+Tab", "space")
+        if not wait_until(lambda: client_origin(x, "Incorrect"), 10):
+            sys.exit("FAIL: no result window")
+        time.sleep(0.5)
+        check(result, "Incorrect", "Command1", "result window", False)
+    finally:
+        procs.stop()
+    return app

@@ -48,15 +48,8 @@ bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | tr '\n' ' '
 bus=${bus% }
 export DBUS_SESSION_BUS_ADDRESS=${bus%% *} DBUS_SESSION_BUS_PID=${bus##* }
 started=""
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 & started="$started $!"
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true
-/usr/libexec/at-spi2-registryd >/dev/null 2>&1 & started="$started $!"
+. "$here/atspi_bus.sh"
+start_atspi_bus
 openbox >/dev/null 2>&1 & started="$started $!"
 # In the foreground, so that its PID is known for certain (a spawned daemon's pid file may not be
 # written yet when read), and ready before Orca connects: otherwise Orca spawns one of its own.
