@@ -56,7 +56,10 @@ def client_origin(x, title):
 def on_screen(x, ratio, window_layout, title, control):
     """The control's rectangle (left, top, width, height) on the screen, in its pixels; ratio is
     screen pixels per layout pixel (Xft.dpi / 96 times Qt's scale)."""
-    origin = client_origin(x, title)
+    # A window just shown may be mapped again by the window manager a moment later.
+    origin = wait_until(lambda: client_origin(x, title), 5)
+    if origin is None:
+        sys.exit("FAIL: no window '%s' on the screen" % title)
     left, top, width, height, parent = window_layout[control]
     while parent:
         p_left, p_top, _, _, parent = window_layout[parent]
