@@ -9,8 +9,10 @@ each from just before exec to the map of its window and to its first paint, and 
 Two start modes: back to back (each start about 20 ms after the last program ended), or after
 --idle MS of idle before each start, as a learner starts it. Two font sets: the machine's own,
 or --small-fonts, a private fontconfig file with the Liberation and DejaVu faces only (about 30).
+With --busy N, every processor the run may use is kept busy by N programs of normal priority
+while both programs start, as on a machine that is building something.
 
-Usage: startup_compare.py BUILD_DIR [--pairs N] [--warmups N] [--idle MS] [--small-fonts]
+Usage: startup_compare.py BUILD_DIR [--pairs N] [--warmups N] [--idle MS] [--small-fonts] [--busy N]
                           [--env NAME=VALUE ...]"""
 
 import argparse
@@ -114,6 +116,8 @@ def main():
     parser.add_argument("--warmups", type=int, default=5)
     parser.add_argument("--idle", type=float, default=0, help="milliseconds before each start")
     parser.add_argument("--small-fonts", action="store_true")
+    parser.add_argument("--busy", type=int, default=0,
+                        help="busy programs per processor while the programs start")
     parser.add_argument("--env", action="append", default=[],
                         help="NAME=VALUE to set, NAME to unset, for both programs")
     args = parser.parse_args()
@@ -122,7 +126,11 @@ def main():
     floor = os.path.join(args.build, "bench", "startup_floor")
 
     xvfb, display = start_xvfb()
+    busy = []
     try:
+        if args.busy:
+            busy = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+                    for _ in range(args.busy * len(os.sched_getaffinity(0)))]
         env = clean_environment(display, args.env)
         fonts = "the machine's fonts"
         if args.small_fonts:
@@ -142,6 +150,9 @@ def main():
             a.append(start("Numbo 1", numbo))
             b.append(start("Floor", floor))
     finally:
+        for process in busy:
+            process.kill()
+            process.wait()
         xvfb.terminate()
         xvfb.wait(10)
 
@@ -152,6 +163,8 @@ def main():
         return statistics.median(x[i] / y[i] for x, y in zip(a, b))
 
     mode = f"{args.idle:g} ms idle before each start" if args.idle else "back to back"
+    if args.busy:
+        mode += f", {args.busy} busy programs per processor"
     print(f"{args.pairs} pairs after {args.warmups} warm-ups, {mode}, {fonts}"
           + (f", with {' '.join(args.env)}" if args.env else ""))
     print(f"{'':22}{'numbo':>10}{'floor':>10}{'ratio':>10}  (median of per-pair ratios)")

@@ -10,14 +10,18 @@
 #include <QVariant>
 
 #include "controls.h"
+#include "desktop_scale.h"
 
 namespace {
 
 const char* const kRoleProperty = "numboAccessibleRole";
 
-qreal screenPixelsPerQtPixel(const QWidget& widget) {
+// The pixels assistive technologies count in, per pixel of Qt's. On X11 the screen's own pixels,
+// as KWin's zoom takes them, divided by GNOME's window scale, as GNOME Shell's magnifier
+// multiplies them by it. A Wayland client knows no screen positions: Qt's own pixels there.
+qreal accessiblePixelsPerQtPixel(const QWidget& widget) {
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 1;
-  return widget.devicePixelRatioF();
+  return widget.devicePixelRatioF() / gnomeWindowScale();
 }
 
 // Qt keeps each screen's top-left corner where the screen has it and scales from there.
@@ -42,7 +46,7 @@ class WidgetAccessible : public QAccessibleWidget {
   using QAccessibleWidget::QAccessibleWidget;
 
   QRect rect() const override {
-    return isValid() ? toScreenPixels(*widget(), QAccessibleWidget::rect()) : QRect();
+    return isValid() ? toAccessiblePixels(*widget(), QAccessibleWidget::rect()) : QRect();
   }
 };
 
@@ -82,7 +86,7 @@ class ButtonAccessible final : public WidgetAccessible {
   QRect rect() const override {
     auto* box = qobject_cast<CheckBox*>(button_);
     if (!box || !box->isVisible()) return WidgetAccessible::rect();
-    return toScreenPixels(*box, box->clickArea().translated(box->mapToGlobal(QPoint(0, 0))));
+    return toAccessiblePixels(*box, box->clickArea().translated(box->mapToGlobal(QPoint(0, 0))));
   }
 
   // A box can be toggled and pressed alike (as from Qt 6.8), so that a screen reader's "click"
@@ -292,10 +296,10 @@ class TextBoxAccessible final : public WidgetAccessible,
       }
     }
     if (box.isEmpty()) return {};
-    return toScreenPixels(*box_, box.translated(box_->mapToGlobal(QPoint(0, 0))));
+    return toAccessiblePixels(*box_, box.translated(box_->mapToGlobal(QPoint(0, 0))));
   }
   int offsetAtPoint(const QPoint& point) const override {
-    return box_->cursorPositionAt(box_->mapFromGlobal(fromScreenPixels(*box_, point)));
+    return box_->cursorPositionAt(box_->mapFromGlobal(fromAccessiblePixels(*box_, point)));
   }
   void scrollToSubstring(int start, int end) override {
     box_->setCursorPosition(end);
@@ -356,8 +360,8 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-QRect toScreenPixels(const QWidget& widget, const QRect& rect) {
-  const qreal ratio = screenPixelsPerQtPixel(widget);
+QRect toAccessiblePixels(const QWidget& widget, const QRect& rect) {
+  const qreal ratio = accessiblePixelsPerQtPixel(widget);
   if (rect.isNull() || ratio == 1) return rect;
   const QPointF origin = screenOrigin(widget);
   const QPointF topLeft = origin + (QPointF(rect.topLeft()) - origin) * ratio;
@@ -367,8 +371,8 @@ QRect toScreenPixels(const QWidget& widget, const QRect& rect) {
   return {first, QSize(qRound(end.x()) - first.x(), qRound(end.y()) - first.y())};
 }
 
-QPoint fromScreenPixels(const QWidget& widget, const QPoint& point) {
-  const qreal ratio = screenPixelsPerQtPixel(widget);
+QPoint fromAccessiblePixels(const QWidget& widget, const QPoint& point) {
+  const qreal ratio = accessiblePixelsPerQtPixel(widget);
   if (ratio == 1) return point;
   const QPointF origin = screenOrigin(widget);
   return (origin + (QPointF(point) - origin) / ratio).toPoint();

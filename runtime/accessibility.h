@@ -6,8 +6,9 @@
 // braille display and a magnifier learn of them. They tell what Qt's own interfaces for the same
 // Qt widgets tell (roles, names, states, actions, relations, text), with two differences: a
 // widget may be given a role of its own (setAccessibleRole), and every place and size is in the
-// screen's pixels. Qt tells places in its own scaled pixels, so on a desktop scaled to 2 a
-// magnifier following the focus would look at half the real distance from the corner.
+// pixels the desktop's magnifier counts in (toAccessiblePixels). Qt tells places in its own
+// scaled pixels, so on KDE scaled to 2 KWin's zoom following the focus would look at half the
+// real distance from the corner.
 
 #include <QAccessible>
 #include <QRect>
@@ -24,8 +25,10 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 // window).
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
-// A rectangle in Qt's coordinates on the widget's screen, in the screen's own pixels. On X11
-// these differ whenever Qt scales (QT_SCALE_FACTOR, a desktop's Xft.dpi); a Wayland client
-// knows no screen positions, and its coordinates are left as Qt has them.
-[[nodiscard]] QRect toScreenPixels(const QWidget& widget, const QRect& rect);
-[[nodiscard]] QPoint fromScreenPixels(const QWidget& widget, const QPoint& point);
+// A rectangle in Qt's coordinates on the widget's screen, in the pixels assistive technologies
+// count in. On X11 the screen's own pixels, which differ from Qt's whenever Qt scales
+// (QT_SCALE_FACTOR, a desktop's Xft.dpi), divided by GNOME's whole-number window scale on GNOME
+// (gnomeWindowScale: its magnifier multiplies window coordinates by it); a Wayland client knows
+// no screen positions, and its coordinates are left as Qt has them.
+[[nodiscard]] QRect toAccessiblePixels(const QWidget& widget, const QRect& rect);
+[[nodiscard]] QPoint fromAccessiblePixels(const QWidget& widget, const QPoint& point);

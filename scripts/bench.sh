@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 # Installs what is missing, builds Numbo and the benchmarks in Release, and runs them: start-up
 # against the floor program (on a private Xvfb) in both start modes, back to back and after
-# 100 ms of idle, each with a small font set and with the machine's own fonts; memory over 1,000
+# 100 ms of idle, each with a small font set and with the machine's own fonts, and on a machine
+# whose every processor is busy; memory over 1,000
 # "New Problem" clicks; input to frame for eight actions of a round, against a bare Qt program
 # doing the same; and the micro-benchmarks.
 # Usage: scripts/bench.sh [PAIRS]    (PAIRS per start mode and font set, 150 unless given)
@@ -23,6 +24,8 @@ for fonts in --small-fonts ""; do
     /usr/bin/python3 bench/startup_compare.py build-bench --pairs "$pairs" --idle "$idle" $fonts
   done
 done
+echo "== start-up to first frame on a busy machine (3 busy programs per processor)"
+/usr/bin/python3 bench/startup_compare.py build-bench --pairs "$pairs" --idle 100 --busy 3
 echo "== input to frame, numbo against a bare Qt program doing the same"
 /usr/bin/python3 bench/input_frames.py build-bench --sessions 10
 echo "== memory"

@@ -18,6 +18,7 @@
 
 # What building the program needs, for every script that builds it outside the Debian package.
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxkbcommon-x11-dev
+                libxcb1-dev
                 fonts-liberation2
                 fonts-dejavu-core)
 

@@ -11,8 +11,10 @@
 # keyboard follows); numboKey(KEYVAL), a key pressed on a virtual keyboard. The shell starts in
 # its overview, which is closed before COMMAND runs. Everything started here is ended by its
 # PID, and the private folders removed.
-# Usage: gnome_shell.sh [--wayland] TEXT_SCALING COMMAND...
-#        (TEXT_SCALING: 1, or 1.25 for Xft.dpi 120; on Wayland, WAYLAND_DISPLAY is set for COMMAND)
+# Usage: gnome_shell.sh [--wayland] [--scale N] TEXT_SCALING COMMAND...
+#        (--scale: GNOME's own scale, 1 unless given, 2 for a desktop at twice the size (Xft.dpi
+#        192 on X11); TEXT_SCALING: 1, or 1.25 for Xft.dpi 120; on Wayland, WAYLAND_DISPLAY is
+#        set for COMMAND)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 session=x11
@@ -20,13 +22,19 @@ if [ "$1" = --wayland ]; then
   session=wayland
   shift
 fi
+scale=1
+if [ "$1" = --scale ]; then
+  scale=$2
+  shift 2
+fi
 scaling=$1
 shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/run" "$work/home" && chmod 700 "$work/run"
-unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR WAYLAND_DISPLAY
+# The desktop named as GNOME's login names it.
+export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config \
   XDG_DATA_HOME=$work/home/.local/share GSETTINGS_BACKEND=dconf QT_QPA_PLATFORM=xcb
 
 # The extension: GNOME 45 and later load extensions as modules.
@@ -104,9 +112,10 @@ else
   shell_options=(--headless --wayland --no-x11 --virtual-monitor 2048x1536
                  --wayland-display="$WAYLAND_DISPLAY")
 fi
-export TEXT_SCALING=$scaling SESSION=$session SHELL_OPTIONS="${shell_options[*]}"
+export SCALE=$scale TEXT_SCALING=$scaling SESSION=$session SHELL_OPTIONS="${shell_options[*]}"
 dbus-run-session -- bash -c '
   gsettings set org.gnome.desktop.interface toolkit-accessibility true
+  gsettings set org.gnome.desktop.interface scaling-factor "$SCALE"
   gsettings set org.gnome.desktop.interface text-scaling-factor "$TEXT_SCALING"
   gsettings set org.gnome.desktop.a11y.magnifier mag-factor 2.0
   gsettings set org.gnome.desktop.a11y.magnifier focus-tracking centered

@@ -7,7 +7,8 @@ and, after each, reads where the magnifier looks (the centre of its view, throug
 and checks that it lies inside the focused control's rectangle on the screen, and for the
 answer box at the caret. The rectangles are the layout's (twips at the screen's dpi and Qt's
 scale) from the window's place on the X server.
-Usage: magnifier_gnome.py NUMBO [QT_SCALE_FACTOR]"""
+Usage: magnifier_gnome.py NUMBO [QT_SCALE_FACTOR [GNOME_SCALE]]   (GNOME_SCALE: the desktop's own
+       scale, 1 unless given, as gnome_shell.sh --scale set it)"""
 import os, re, subprocess, sys, time
 
 import pyatspi
@@ -19,6 +20,7 @@ from screen_places import xft_dpi
 
 numbo = sys.argv[1]
 qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
+gnome_scale = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 failures = []
 x = xdisplay.Display()
 
@@ -47,10 +49,11 @@ def view_centre():
 
 
 def allowance(caret=False):
-    """How far Qt 6.4's bridge moves GNOME's point: it grows a WINDOW rectangle by the window's
-    corner, so the centre of a control lands half that corner further. Measured on the focused
-    object in this run, as the difference of its WINDOW and SCREEN sizes (for the caret, of the
-    character extents GNOME asks for, where GNOME looks at the corner)."""
+    """How far Qt 6.4's bridge moves GNOME's point, in screen pixels: it grows a WINDOW rectangle
+    by the window's corner, so the centre of a control lands half that corner further, times
+    GNOME's scale. Measured on the focused object in this run, as the difference of its WINDOW
+    and SCREEN sizes (for the caret, of the character extents GNOME asks for, where GNOME looks
+    at the corner)."""
     found = focused_node(app.pid)
     if found is None:
         return 0, 0
@@ -60,11 +63,13 @@ def allowance(caret=False):
         offset = text.caretOffset
         screen = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
         window = text.getCharacterExtents(offset, pyatspi.WINDOW_COORDS)
-        return max(0, window[2] - screen[2]), max(0, window[3] - screen[3])
+        return (max(0, window[2] - screen[2]) * gnome_scale,
+                max(0, window[3] - screen[3]) * gnome_scale)
     component = node.queryComponent()
     screen = component.getExtents(pyatspi.DESKTOP_COORDS)
     window = component.getExtents(pyatspi.WINDOW_COORDS)
-    return max(0, window.width - screen.width) / 2, max(0, window.height - screen.height) / 2
+    return (max(0, window.width - screen.width) / 2 * gnome_scale,
+            max(0, window.height - screen.height) / 2 * gnome_scale)
 
 
 def check(window_layout, title, control, what, caret=False):
@@ -89,8 +94,8 @@ def check(window_layout, title, control, what, caret=False):
         failures.append("%s: the magnifier looks at %s, the control is at %s" % (what, centre, rect))
 
 
-print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f)" %
-      (ratio, xft_dpi(), qt_scale))
+print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f), GNOME's scale %d"
+      % (ratio, xft_dpi(), qt_scale, gnome_scale))
 app = None
 
 
