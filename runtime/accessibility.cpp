@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QVariant>
+#include <QWindow>
 
 #include "controls.h"
 #include "desktop_scale.h"
@@ -16,12 +17,34 @@ namespace {
 
 const char* const kRoleProperty = "numboAccessibleRole";
 
-// The pixels assistive technologies count in, per pixel of Qt's. On X11 the screen's own pixels,
-// as KWin's zoom takes them, divided by GNOME's window scale, as GNOME Shell's magnifier
-// multiplies them by it. A Wayland client knows no screen positions: Qt's own pixels there.
+bool onWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The pixels assistive technologies count in on X11, per pixel of Qt's: the screen's own, as
+// KWin's zoom takes them, divided by GNOME's window scale, as GNOME Shell's magnifier multiplies
+// them by it.
 qreal accessiblePixelsPerQtPixel(const QWidget& widget) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 1;
   return widget.devicePixelRatioF() / gnomeWindowScale();
+}
+
+// A Wayland client knows no screen positions. Its places are told from its window's outer corner,
+// that of the frame Qt draws around the window (its title bar and borders), as GNOME Shell adds
+// them to that corner; a place in a window is then the same in the window's coordinates and the
+// screen's.
+QMargins waylandFrameMargins(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
+QPoint waylandFrameCorner(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  const QMargins frame = waylandFrameMargins(*window);
+  return window->mapToGlobal(QPoint(0, 0)) - QPoint(frame.left(), frame.top());
+}
+
+QSize waylandFrameSize(const QWidget& window) {
+  return window.size().grownBy(waylandFrameMargins(window));
 }
 
 // Qt keeps each screen's top-left corner where the screen has it and scales from there.
@@ -40,13 +63,19 @@ QString withoutMnemonics(const QString& caption) {
   return read;
 }
 
-// Any widget: Qt's interface for a plain widget, with its place in screen pixels.
+// Any widget: Qt's interface for a plain widget, with its place in the pixels assistive
+// technologies count in. On Wayland a window is where its frame is, so that a place inside it is
+// told from the frame's corner in the window's coordinates too (Qt's bridge counts those from the
+// window's own place).
 class WidgetAccessible : public QAccessibleWidget {
  public:
   using QAccessibleWidget::QAccessibleWidget;
 
   QRect rect() const override {
-    return isValid() ? toAccessiblePixels(*widget(), QAccessibleWidget::rect()) : QRect();
+    if (!isValid()) return {};
+    if (widget()->isWindow() && onWayland())
+      return QRect(QPoint(0, 0), waylandFrameSize(*widget()));
+    return toAccessiblePixels(*widget(), QAccessibleWidget::rect());
   }
 };
 
@@ -361,8 +390,10 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
 }
 
 QRect toAccessiblePixels(const QWidget& widget, const QRect& rect) {
+  if (rect.isNull()) return rect;
+  if (onWayland()) return rect.translated(-waylandFrameCorner(widget));
   const qreal ratio = accessiblePixelsPerQtPixel(widget);
-  if (rect.isNull() || ratio == 1) return rect;
+  if (ratio == 1) return rect;
   const QPointF origin = screenOrigin(widget);
   const QPointF topLeft = origin + (QPointF(rect.topLeft()) - origin) * ratio;
   const QPointF end =
@@ -372,6 +403,7 @@ QRect toAccessiblePixels(const QWidget& widget, const QRect& rect) {
 }
 
 QPoint fromAccessiblePixels(const QWidget& widget, const QPoint& point) {
+  if (onWayland()) return point + waylandFrameCorner(widget);
   const qreal ratio = accessiblePixelsPerQtPixel(widget);
   if (ratio == 1) return point;
   const QPointF origin = screenOrigin(widget);

@@ -28,7 +28,8 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 // A rectangle in Qt's coordinates on the widget's screen, in the pixels assistive technologies
 // count in. On X11 the screen's own pixels, which differ from Qt's whenever Qt scales
 // (QT_SCALE_FACTOR, a desktop's Xft.dpi), divided by GNOME's whole-number window scale on GNOME
-// (gnomeWindowScale: its magnifier multiplies window coordinates by it); a Wayland client knows
-// no screen positions, and its coordinates are left as Qt has them.
+// (gnomeWindowScale: its magnifier multiplies window coordinates by it). A Wayland client knows
+// no screen positions: there a place is told from the outer corner of its window's frame (Qt's
+// title bar included), in Qt's pixels.
 [[nodiscard]] QRect toAccessiblePixels(const QWidget& widget, const QRect& rect);
 [[nodiscard]] QPoint fromAccessiblePixels(const QWidget& widget, const QPoint& point);

@@ -2,45 +2,97 @@
 # SPDX-FileCopyrightText: 2026 The Numbo developers
 # SPDX-License-Identifier: LicenseRef-proprietary
 """GNOME Shell's own magnifier follows a learner who moves with the keyboard: run by
-gnome_shell.sh in a real GNOME Shell session on X11, it plays the three windows with key presses
-and, after each, reads where the magnifier looks (the centre of its view, through the shell)
-and checks that it lies inside the focused control's rectangle on the screen, and for the
-answer box at the caret. The rectangles are the layout's (twips at the screen's dpi and Qt's
-scale) from the window's place on the X server.
-Usage: magnifier_gnome.py NUMBO [QT_SCALE_FACTOR [GNOME_SCALE]]   (GNOME_SCALE: the desktop's own
-       scale, 1 unless given, as gnome_shell.sh --scale set it)"""
-import os, re, subprocess, sys, time
+gnome_shell.sh in a real GNOME Shell session, on X11 or (--wayland) on Wayland with the program on
+Qt's Wayland platform, it plays the three windows with key presses and, after each, reads where
+the magnifier looks (the centre of its view, through the shell) and checks that it lies inside
+the focused control's rectangle on the screen, and for the answer box at the caret. The
+rectangles are the layout's (twips at the screen's dpi and the scales) from the window's place:
+on X11 its client area on the X server; on Wayland the window's frame as the shell has it, the
+client area of the layout's size at its bottom, as far from the frame's bottom edge as from its
+sides (the title bar a client draws is above it).
+Usage: magnifier_gnome.py [--wayland] NUMBO [QT_SCALE_FACTOR [GNOME_SCALE]]   (GNOME_SCALE: the
+       desktop's own scale, 1 unless given, as gnome_shell.sh --scale set it)"""
+import json, os, re, subprocess, sys, time
 
 import pyatspi
-from Xlib import display as xdisplay
 
 from harness import focused_node, wait_until
 import screen_places as places
 from screen_places import xft_dpi
 
-numbo = sys.argv[1]
-qt_scale = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
-gnome_scale = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+arguments = sys.argv[1:]
+wayland = arguments[:1] == ["--wayland"]
+if wayland:
+    arguments = arguments[1:]
+numbo = arguments[0]
+qt_scale = float(arguments[1]) if len(arguments) > 1 else 1.0
+gnome_scale = int(arguments[2]) if len(arguments) > 2 else 1
 failures = []
-x = xdisplay.Display()
 
 
-ratio = xft_dpi() / 96.0 * qt_scale  # screen pixels per twip-pixel: what Qt scales by
+def shell(script):
+    """What a script evaluated in the shell returns (the shell gives it as JSON), or None."""
+    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
+                          "--object-path", "/org/gnome/Shell", "--method",
+                          "org.gnome.Shell.Eval", script], capture_output=True, text=True).stdout
+    found = re.match(r"\(true, '(.*)'\)$", out.strip())
+    return json.loads(found.group(1)) if found else None
 
 
-def client_origin(title):
-    return places.client_origin(x, title)
+class WaylandDesktop:
+    """The program's windows in GNOME Shell on Wayland: found, activated and typed to through
+    the shell (its virtual keyboard)."""
+    env = {"QT_QPA_PLATFORM": "wayland"}
+    KEYVALS = {"Tab": 0xff09, "shift+Tab": 0xfe20, "space": 0x20}  # ISO_Left_Tab: Shift+Tab
+
+    def __init__(self, scale):
+        self.scale = scale
+
+    def window(self, title, what):
+        return shell("(() => { const w = global.get_window_actors().map(a => a.meta_window)"
+                     ".find(w => w.title === %s && !w.minimized); return w ? %s : ''; })()"
+                     % (json.dumps(title), what))
+
+    def client_origin(self, title):
+        frame = self.window(title, "JSON.stringify((r => [r.x, r.y, r.width, r.height])"
+                            "(w.get_frame_rect()))")
+        if not frame:
+            return None
+        fx, fy, fw, fh = json.loads(frame)
+        size = places.window_size({"Numbo 1": "main_window", "Solve": "answer_window"}
+                                  .get(title, "result_window"))
+        width, height = (places.twips_to_pixels(t, self.scale) for t in size)
+        border = (fw - width) / 2
+        return round(fx + border), round(fy + fh - border - height)
+
+    def activate(self, title):
+        self.window(title, "(w.activate(global.get_current_time()), 'yes')")
+
+    def keys(self, *names):
+        for name in names:
+            shell("numboKey(%d)" % self.KEYVALS.get(name, ord(name[0])))
+            time.sleep(0.2)
+
+
+if wayland:
+    # The session must be at the scale asked for, or the test proves nothing.
+    monitor_scale = shell("String(global.display.get_monitor_scale(0))")
+    if monitor_scale != str(gnome_scale):
+        sys.exit("FAIL: GNOME Shell's monitor is at scale %s, not %d" % (monitor_scale, gnome_scale))
+    desktop = WaylandDesktop(gnome_scale * qt_scale)
+    ratio = gnome_scale * qt_scale  # Qt's pixels are the shell's logical pixels
+else:
+    from Xlib import display as xdisplay
+    desktop = places.X11Desktop(xdisplay.Display())
+    ratio = xft_dpi() / 96.0 * qt_scale  # screen pixels per twip-pixel: what Qt scales by
 
 
 def on_screen(window_layout, title, control):
-    return places.on_screen(x, ratio, window_layout, title, control)
+    return places.on_screen(desktop, ratio, window_layout, title, control)
 
 
 def view_centre():
-    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
-                          "--object-path", "/org/gnome/Shell", "--method",
-                          "org.gnome.Shell.Eval", "numboMagnifierView()"],
-                         capture_output=True, text=True).stdout
+    out = shell("numboMagnifierView()") or ""  # "[x,y,width,height]"
     found = re.search(r"\[(-?[\d.]+),(-?[\d.]+),([\d.]+),([\d.]+)\]", out)
     if not found:
         return None
@@ -94,8 +146,9 @@ def check(window_layout, title, control, what, caret=False):
         failures.append("%s: the magnifier looks at %s, the control is at %s" % (what, centre, rect))
 
 
-print("screen pixels per layout pixel: %.2f (Xft.dpi %.0f, QT_SCALE_FACTOR %.2f), GNOME's scale %d"
-      % (ratio, xft_dpi(), qt_scale, gnome_scale))
+print("%s: screen pixels per layout pixel: %.2f (%s, QT_SCALE_FACTOR %.2f), GNOME's scale %d"
+      % ("Wayland" if wayland else "X11", ratio, "no Xft.dpi" if wayland else
+         "Xft.dpi %.0f" % xft_dpi(), qt_scale, gnome_scale))
 app = None
 
 
@@ -104,7 +157,7 @@ def started(process):
     app = process
 
 
-places.play_round(x, numbo, qt_scale, check, on_start=started)
+places.play_round(desktop, numbo, qt_scale, check, on_start=started)
 
 if failures:
     print("FAIL: " + "\n  ".join(failures))

@@ -80,7 +80,7 @@ def settled_point():
 
 
 def check(window_layout, title, control, what, caret):  # the box is the place for the caret too
-    rect = places.on_screen(x, ratio, window_layout, title, control)
+    rect = places.on_screen(desktop, ratio, window_layout, title, control)
 
     def lands():
         point = settled_point()
@@ -119,10 +119,11 @@ main_window = None
 def started(_):
     global main_window
     main_window = find_window("Numbo 1")
-    places.keys("Tab", "shift+Tab")  # KWin hears of the focus when it moves
+    desktop.keys("Tab", "shift+Tab")  # KWin hears of the focus when it moves
 
 
-places.play_round(x, numbo, qt_scale, check, on_start=started)
+desktop = places.X11Desktop(x)
+places.play_round(desktop, numbo, qt_scale, check, on_start=started)
 
 if failures:
     print("FAIL: " + "\n  ".join(failures))
