@@ -13,8 +13,8 @@
 # PID, and the private folders removed.
 # Usage: gnome_shell.sh [--wayland] [--scale N] TEXT_SCALING COMMAND...
 #        (--scale: GNOME's own scale, 1 unless given, 2 for a desktop at twice the size (Xft.dpi
-#        192 on X11); TEXT_SCALING: 1, or 1.25 for Xft.dpi 120; on Wayland, WAYLAND_DISPLAY is
-#        set for COMMAND)
+#        192 on X11); TEXT_SCALING: 1, or 1.25 for Xft.dpi 120; on Wayland, WAYLAND_DISPLAY and
+#        VIRTUAL_MONITOR (the monitor's size in its pixels, 2048x1536) are set for COMMAND)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 session=x11
@@ -108,8 +108,8 @@ if [ "$session" = x11 ]; then
   shell_options=(--x11 --replace)
 else
   unset DISPLAY
-  export WAYLAND_DISPLAY=numbo-shell-$$
-  shell_options=(--headless --wayland --no-x11 --virtual-monitor 2048x1536
+  export WAYLAND_DISPLAY=numbo-shell-$$ VIRTUAL_MONITOR=2048x1536
+  shell_options=(--headless --wayland --no-x11 --virtual-monitor "$VIRTUAL_MONITOR"
                  --wayland-display="$WAYLAND_DISPLAY")
 fi
 export SCALE=$scale TEXT_SCALING=$scaling SESSION=$session SHELL_OPTIONS="${shell_options[*]}"
