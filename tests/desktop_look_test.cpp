@@ -112,22 +112,46 @@ ResultWindow& verdict(MainWindow& w, bool right) {
   return r;
 }
 
+// A window as it is on screen once its drawing has settled: grabbed until two grabs a moment
+// apart agree (a window exposed a moment ago may not have been drawn yet, nor the one below a
+// window just closed), at most for two seconds.
+QImage settledOnScreen(QWidget* window) {
+  QImage last = onScreen(window);
+  for (int tries = 0; tries < 40; ++tries) {
+    QTest::qWait(50);
+    QImage now = onScreen(window);
+    if (now == last) return now;
+    last = std::move(now);
+  }
+  return last;
+}
+
 // The windows as they are on screen, with the focus where each window puts it: the main window,
 // the answer window, and both verdicts.
 std::vector<QImage> everyWindow(MainWindow& w) {
   settle();
-  std::vector<QImage> looks{onScreen(&w)};
+  std::vector<QImage> looks{settledOnScreen(&w)};
   clickButton(w, "Command1");
   if (!QTest::qWaitForWindowExposed(Numbo2().instance())) return {};
   settle();
-  looks.push_back(onScreen(Numbo2().instance()));
+  looks.push_back(settledOnScreen(Numbo2().instance()));
   Numbo2().unload();
   for (bool right : {true, false}) {
-    looks.push_back(onScreen(&verdict(w, right)));
+    looks.push_back(settledOnScreen(&verdict(w, right)));
     Numbo3().unload();
   }
   settle();
   return looks;
+}
+
+// How many pixels of two grabs of one window differ (all of them where the sizes differ).
+qsizetype differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size())
+    return qsizetype(std::max(a.width() * a.height(), b.width() * b.height()));
+  qsizetype count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
 }
 
 void setGnomeHighContrast(bool on) {
@@ -354,8 +378,13 @@ class DesktopLookTest : public QObject {
     if (QTest::currentTestFailed()) return;
     const std::vector<QImage> after = everyWindow(restartProgram(&sameProblem));
     QCOMPARE(after.size(), before.size());
+    const char* const windows[] = {"the main window", "the answer window", "the right verdict",
+                                   "the wrong verdict"};
     for (std::size_t i = 0; i < before.size(); ++i)
-      QVERIFY2(after[i] == before[i], "a window looks other than before high contrast");
+      QVERIFY2(after[i] == before[i],
+               qPrintable(QStringLiteral("%1 looks other than before high contrast: %2 pixels")
+                              .arg(QLatin1String(windows[i]))
+                              .arg(differingPixels(after[i], before[i]))));
   }
 
   void keepsItsLookWhenTheDesktopChangesWhileRunning() {
