@@ -32,19 +32,10 @@ qreal accessiblePixelsPerQtPixel(const QWidget& widget) {
 // that of the frame Qt draws around the window (its title bar and borders), as GNOME Shell adds
 // them to that corner; a place in a window is then the same in the window's coordinates and the
 // screen's.
-QMargins waylandFrameMargins(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  return handle ? handle->frameMargins() : QMargins();
-}
-
-QPoint waylandFrameCorner(const QWidget& widget) {
+QRect waylandFrame(const QWidget& widget) {
   const QWidget* window = widget.window();
-  const QMargins frame = waylandFrameMargins(*window);
-  return window->mapToGlobal(QPoint(0, 0)) - QPoint(frame.left(), frame.top());
-}
-
-QSize waylandFrameSize(const QWidget& window) {
-  return window.size().grownBy(waylandFrameMargins(window));
+  const QWindow* handle = window->windowHandle();
+  return handle ? handle->frameGeometry() : window->geometry();
 }
 
 // Qt keeps each screen's top-left corner where the screen has it and scales from there.
@@ -74,7 +65,7 @@ class WidgetAccessible : public QAccessibleWidget {
   QRect rect() const override {
     if (!isValid()) return {};
     if (widget()->isWindow() && onWayland())
-      return QRect(QPoint(0, 0), waylandFrameSize(*widget()));
+      return QRect(QPoint(0, 0), waylandFrame(*widget()).size());
     return toAccessiblePixels(*widget(), QAccessibleWidget::rect());
   }
 };
@@ -391,7 +382,7 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
 
 QRect toAccessiblePixels(const QWidget& widget, const QRect& rect) {
   if (rect.isNull()) return rect;
-  if (onWayland()) return rect.translated(-waylandFrameCorner(widget));
+  if (onWayland()) return rect.translated(-waylandFrame(widget).topLeft());
   const qreal ratio = accessiblePixelsPerQtPixel(widget);
   if (ratio == 1) return rect;
   const QPointF origin = screenOrigin(widget);
@@ -403,7 +394,7 @@ QRect toAccessiblePixels(const QWidget& widget, const QRect& rect) {
 }
 
 QPoint fromAccessiblePixels(const QWidget& widget, const QPoint& point) {
-  if (onWayland()) return point + waylandFrameCorner(widget);
+  if (onWayland()) return point + waylandFrame(widget).topLeft();
   const qreal ratio = accessiblePixelsPerQtPixel(widget);
   if (ratio == 1) return point;
   const QPointF origin = screenOrigin(widget);
