@@ -36,8 +36,14 @@ class Processes:
         self.started = []
         _started.append(self)
 
-    def start(self, cmd, **kw):
-        p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+    def start(self, cmd, log=None, **kw):
+        """cmd started; its output goes to the file log (a path) if one is named, else nowhere."""
+        out = open(log, "ab") if log else subprocess.DEVNULL
+        try:
+            p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT if log else out, **kw)
+        finally:
+            if log:
+                out.close()
         self.started.append(p)
         return p
 
@@ -64,6 +70,41 @@ def scratch_dir(prefix):
     path = tempfile.mkdtemp(prefix=prefix)
     _scratch.append(path)
     return path
+
+
+def what_it_does(proc, log=None):
+    """For a failure's message: whether proc still runs and, if it does, where each of its
+    threads waits (gdb's backtraces where gdb is installed and may attach, else the kernel's
+    wait channels); then the end of its output, if it went to the file log."""
+    lines = []
+    if proc.poll() is not None:
+        lines.append("process %d ended with status %d" % (proc.pid, proc.returncode))
+    else:
+        task = "/proc/%d/task" % proc.pid
+        for tid in sorted(os.listdir(task), key=int) if os.path.isdir(task) else []:
+            def read(name):
+                try:
+                    with open(os.path.join(task, tid, name)) as f:
+                        return f.read().strip()
+                except OSError:
+                    return "?"
+            stat = read("stat")
+            lines.append("thread %s %s: state %s, waits in %s" % (
+                tid, read("comm"), stat[stat.rfind(")") + 2:][:1], read("wchan")))
+        if shutil.which("gdb"):
+            try:
+                traces = subprocess.run(
+                    ["gdb", "-batch", "-nx", "-p", str(proc.pid), "-ex", "thread apply all bt 25"],
+                    capture_output=True, text=True, timeout=60).stdout
+                lines += [l for l in traces.splitlines() if l.startswith(("Thread ", "#"))]
+            except subprocess.TimeoutExpired:
+                lines.append("(gdb took more than 60 s)")
+    if log and os.path.exists(log):
+        with open(log, errors="replace") as f:
+            output = f.read().splitlines()
+        lines.append("its output, last %d of %d lines:" % (min(40, len(output)), len(output)))
+        lines += output[-40:]
+    return "\n".join(lines)
 
 
 def answer_of(sentence):

@@ -10,7 +10,7 @@ meets it, with key presses only:
 Usage: minimized_windows.py NUMBO"""
 import os, subprocess, sys, time
 
-from harness import scratch_dir, Processes, wait_until
+from harness import scratch_dir, Processes, wait_until, what_it_does
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -86,8 +86,23 @@ def expect_shown(title, case):
         failures.append(case + ": " + run("xprop", "-id", w, "WM_STATE", "_NET_WM_STATE"))
 
 
+def windows_named(pattern):
+    """Each window whose name matches: its name, map state and parent, for a failure message."""
+    lines = []
+    for w in run("xdotool", "search", "--name", pattern).split():
+        info = run("xwininfo", "-id", w)
+        tree = run("xwininfo", "-tree", "-id", w)
+        state = [l.strip() for l in info.splitlines() if "Map State" in l]
+        parent = [l.strip() for l in tree.splitlines() if "Parent window id" in l]
+        lines.append("window %s %s: %s; %s" % (
+            w, run("xprop", "-id", w, "WM_NAME").strip(), "; ".join(state), "; ".join(parent)))
+    return "\n".join(lines)
+
+
 def round_start():
-    start(["openbox"], env=env)
+    openbox_log = os.path.join(runtime, "openbox.log")
+    numbo_log = os.path.join(runtime, "numbo.log")
+    openbox = start(["openbox"], env=env, log=openbox_log)
     # openbox is managing windows once the window it names on the root window exists (the
     # root keeps the name of an openbox of an earlier round, whose window is gone).
     def openbox_ready():
@@ -97,12 +112,15 @@ def round_start():
     if not until(openbox_ready, 20):
         failures.append("openbox did not start")
         return None
-    start([numbo], env=env)
+    program = start([numbo], env=env, log=numbo_log)
     # A first start can be slow under emulation (arm64) beside a full parallel test run: it
     # once took more than 20 s there.
     main = window("Numbo 1", 60)
     if not main:
-        failures.append("no main window: %s" % run("xdotool", "search", "--name", "Numbo"))
+        failures.append("no main window")
+        print("the program's windows:\n" + windows_named("Numbo|numbo|Qt"))
+        print("the program:\n" + what_it_does(program, numbo_log))
+        print("openbox:\n" + what_it_does(openbox, openbox_log))
         return None
     if not wait_active(main, "the program's start"):
         return None
