@@ -12,7 +12,7 @@ import os, subprocess, sys, time
 from Xlib import X, display as xdisplay
 from Xlib.ext import xtest
 
-from harness import scratch_dir, Processes, wait_until
+from harness import scratch_dir, Processes, wait_until, window_manager_frames
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -90,7 +90,9 @@ def keys(*names):
 
 x = xdisplay.Display(display)
 procs.start(["openbox"], env=env)
-wait_until(lambda: "Openbox" in run("xprop", "-root", "-len", "200"), 20)
+# openbox manages windows once it has framed one of the test's own (see the harness).
+if not window_manager_frames(display, 20):
+    sys.exit("FAIL: openbox did not start")
 procs.start([numbo], env=env)
 main = window("Numbo 1", 20)
 if not main or not active_is(main):

@@ -65,6 +65,31 @@ class Processes:
         return xvfb, ":" + os.read(read_fd, 64).decode().strip()
 
 
+def window_manager_frames(display, seconds):
+    """Whether the window manager on display manages new windows within the time: a small
+    window of the test's own counts once the manager has put it in a frame of its own (its
+    parent is no longer the root window). openbox names itself on the root window before it
+    has finished starting, and a window mapped in between is never managed (its map request
+    is lost): the probe is mapped again until it is framed. It is gone again after."""
+    from Xlib import X, display as xdisplay
+    connection = xdisplay.Display(display)
+    try:
+        root = connection.screen().root
+        probe = root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+        probe.set_wm_name("window manager probe")
+        end = time.monotonic() + seconds
+        framed = False
+        while not framed and time.monotonic() < end:
+            probe.map()
+            connection.sync()
+            framed = wait_until(lambda: probe.query_tree().parent.id != root.id, 0.25)
+        probe.destroy()
+        connection.sync()
+        return bool(framed)
+    finally:
+        connection.close()
+
+
 def scratch_dir(prefix):
     """A private folder (0700) for a test's home and runtime files, removed when the test ends."""
     path = tempfile.mkdtemp(prefix=prefix)

@@ -10,7 +10,7 @@ meets it, with key presses only:
 Usage: minimized_windows.py NUMBO"""
 import os, subprocess, sys, time
 
-from harness import scratch_dir, Processes, wait_until, what_it_does
+from harness import scratch_dir, Processes, wait_until, what_it_does, window_manager_frames
 
 numbo = sys.argv[1]
 procs = Processes()
@@ -103,14 +103,10 @@ def round_start():
     openbox_log = os.path.join(runtime, "openbox.log")
     numbo_log = os.path.join(runtime, "numbo.log")
     openbox = start(["openbox"], env=env, log=openbox_log)
-    # openbox is managing windows once the window it names on the root window exists (the
-    # root keeps the name of an openbox of an earlier round, whose window is gone).
-    def openbox_ready():
-        check = run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").split()
-        return check and check[-1].startswith("0x") and \
-            "Openbox" in run("xprop", "-id", check[-1], "_NET_WM_NAME")
-    if not until(openbox_ready, 20):
+    # openbox manages windows once it has framed one of the test's own (see the harness).
+    if not window_manager_frames(display, 20):
         failures.append("openbox did not start")
+        print("openbox:\n" + what_it_does(openbox, openbox_log))
         return None
     program = start([numbo], env=env, log=numbo_log)
     # A first start can be slow under emulation (arm64) beside a full parallel test run: it
@@ -121,6 +117,7 @@ def round_start():
         print("the program's windows:\n" + windows_named("Numbo|numbo|Qt"))
         print("the program:\n" + what_it_does(program, numbo_log))
         print("openbox:\n" + what_it_does(openbox, openbox_log))
+        print("openbox frames a new window now: %s" % window_manager_frames(display, 5))
         return None
     if not wait_active(main, "the program's start"):
         return None
