@@ -14,8 +14,11 @@
 # The tests never meet the desktop this runs on: the desktop's variables (display, buses, theme,
 # scale) are cleared, temporary files and runtime sockets go to a private folder removed at the
 # end, and each ctest run has namespaces of its own (root's, or through sudo): a process tree
-# whose every process ends with it, and a network with nothing in it, so that no X server, D-Bus
-# or speech server of the desktop can be reached even through an abstract socket. Only the
+# whose every process ends with it, a network with nothing in it, so that no X server, D-Bus or
+# speech server of the desktop can be reached even through an abstract socket, and a /tmp of its
+# own: an X server started there would take the display number of one of the desktop's (its lock
+# file names a process the namespace cannot see, so it counts as stale) and remove that server's
+# socket in /tmp/.X11-unix. Only the
 # system tests, which download Debian systems, use the network; they make their systems in
 # namespaces of their own (scripts/debian_root.sh).
 set -euo pipefail
@@ -37,27 +40,48 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY AT_SPI_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDR
   XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
   GNOME_SETUP_DISPLAY SPEECHD_ADDRESS QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
   QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_IM_MODULE GTK_MODULES XMODIFIERS
-mkdir -m 700 "$scratch/tmp" "$scratch/runtime" "$scratch/home"
+# The namespaced runs see $private as their /tmp; the runs outside them use it where it is.
+private=$scratch/private
+mkdir -m 1777 "$private" "$private/.X11-unix" "$private/.ICE-unix"
+mkdir -m 700 "$private/tmp" "$private/runtime" "$private/home"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-test_env=(env TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home")
+test_env=(env TMPDIR="$private/tmp" XDG_RUNTIME_DIR="$private/runtime" HOME="$private/home")
+inside_env=(env TMPDIR=/tmp/tmp XDG_RUNTIME_DIR=/tmp/runtime HOME=/tmp/home NUMBO_ISOLATED=1)
 
-# COMMAND in a process tree and an empty network of its own (see above). Inside a Debian root
-# made by scripts/debian_root.sh it is in them already.
+# Run by root inside the new namespaces: $private becomes /tmp, the source tree staying where it
+# is should it be under /tmp itself; then COMMAND, as the user named, if one is.
+private_tmp='
+  private=$1 tree=$2 user=$3
+  shift 3
+  case $tree/ in
+    /tmp/*) mkdir -p "$private${tree#/tmp}" && mount --bind "$tree" "$private${tree#/tmp}" ||
+              exit 125 ;;
+  esac
+  mount --rbind "$private" /tmp || { echo "could not give the tests a /tmp of their own" >&2; exit 125; }
+  chown 0:0 /tmp/.X11-unix /tmp/.ICE-unix  # as X servers expect
+  cd "$tree" || exit 125
+  if [ -n "$user" ]; then
+    exec setpriv --reuid="${user%:*}" --regid="${user#*:}" --init-groups -- "$@"
+  fi
+  exec "$@"'
+
+# COMMAND in a process tree, an empty network and a /tmp of its own (see above). Inside a Debian
+# root made by scripts/debian_root.sh it is in them already.
 isolated() {
   if [ -n "${NUMBO_ISOLATED:-}" ]; then
     "${test_env[@]}" "$@"
   elif [ "$(id -u)" -eq 0 ]; then
-    "${test_env[@]}" NUMBO_ISOLATED=1 unshare --pid --fork --kill-child --mount-proc --ipc --net -- "$@"
+    unshare --pid --fork --kill-child --mount-proc --ipc --net -- \
+      /bin/bash -c "$private_tmp" bash "$private" "$PWD" "" "${inside_env[@]}" "$@"
   elif sudo -n true 2>/dev/null; then
     # The namespaces are made as root; the tests run as this user, with this environment.
-    export -p >"$scratch/environment"
+    export -p >"$private/environment"
     sudo unshare --pid --fork --kill-child --mount-proc --ipc --net -- \
-      setpriv --reuid="$(id -u)" --regid="$(id -g)" --init-groups -- \
-      /bin/bash -c '. "$1" && cd "$2" && shift 2 && exec "$@"' bash "$scratch/environment" "$PWD" \
-      "${test_env[@]}" NUMBO_ISOLATED=1 "$@"
+      /bin/bash -c "$private_tmp" bash "$private" "$PWD" "$(id -u):$(id -g)" \
+      /bin/bash -c '. /tmp/environment && exec "$@"' bash "${inside_env[@]}" "$@"
   else
-    echo "(without sudo the tests share this machine's processes and network; nothing of the" \
-      "desktop is passed to them)"
+    echo "(without sudo the tests share this machine's processes, network and /tmp; nothing of" \
+      "the desktop is passed to them)"
     "${test_env[@]}" "$@"
   fi
 }
