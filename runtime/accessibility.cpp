@@ -3,7 +3,6 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QTextDocument>
@@ -16,10 +15,6 @@
 namespace {
 
 const char* const kRoleProperty = "numboAccessibleRole";
-
-bool onWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // The pixels assistive technologies count in on X11, per pixel of Qt's: the screen's own, as
 // KWin's zoom takes them, divided by GNOME's window scale, as GNOME Shell's magnifier multiplies

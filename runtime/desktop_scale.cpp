@@ -68,6 +68,10 @@ int readGnomeWindowScale() {
 
 }  // namespace
 
+bool onWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 int gnomeWindowScale() {
   static const int scale = readGnomeWindowScale();
   return scale;

@@ -4,16 +4,10 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QWindow>
 
 #include "accessibility.h"
-
-namespace {
-bool onWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-}  // namespace
+#include "desktop_scale.h"
 
 Form::Form() {
   setAttribute(Qt::WA_DeleteOnClose);
