@@ -4,7 +4,9 @@
 their PID, the problem sentence the program gives a screen reader, worked out, and the control
 that has the focus, from the accessibility tree."""
 import atexit
+import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -130,6 +132,15 @@ def what_it_does(proc, log=None):
         lines.append("its output, last %d of %d lines:" % (min(40, len(output)), len(output)))
         lines += output[-40:]
     return "\n".join(lines)
+
+
+def gnome_shell_eval(script):
+    """What a script evaluated in GNOME Shell returns (the shell gives it as JSON), or None."""
+    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
+                          "--object-path", "/org/gnome/Shell", "--method",
+                          "org.gnome.Shell.Eval", script], capture_output=True, text=True).stdout
+    found = re.match(r"\(true, '(.*)'\)$", out.strip())
+    return json.loads(found.group(1)) if found else None
 
 
 def answer_of(sentence):

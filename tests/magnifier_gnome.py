@@ -14,11 +14,11 @@ its sides, as Qt 6.8's Adwaita one, puts the client area up to 2 pixels higher, 
 point within 3 pixels of the rectangle counts).
 Usage: magnifier_gnome.py [--wayland] NUMBO [QT_SCALE_FACTOR [GNOME_SCALE]]   (GNOME_SCALE: the
        desktop's own scale, 1 unless given, as gnome_shell.sh --scale set it)"""
-import json, os, re, subprocess, sys, time
+import json, os, re, sys, time
 
 import pyatspi
 
-from harness import focused_node, wait_until
+from harness import focused_node, gnome_shell_eval as shell, wait_until
 import screen_places as places
 from screen_places import xft_dpi
 
@@ -30,15 +30,6 @@ numbo = arguments[0]
 qt_scale = float(arguments[1]) if len(arguments) > 1 else 1.0
 gnome_scale = int(arguments[2]) if len(arguments) > 2 else 1
 failures = []
-
-
-def shell(script):
-    """What a script evaluated in the shell returns (the shell gives it as JSON), or None."""
-    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
-                          "--object-path", "/org/gnome/Shell", "--method",
-                          "org.gnome.Shell.Eval", script], capture_output=True, text=True).stdout
-    found = re.match(r"\(true, '(.*)'\)$", out.strip())
-    return json.loads(found.group(1)) if found else None
 
 
 class WaylandDesktop:

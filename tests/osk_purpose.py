@@ -11,9 +11,9 @@ Shell offers, so there the shell's input method hears nothing of any field (cont
 measured): the test is skipped (status 77) and the box's hint is checked on every release by
 answer_result_tests.
 Usage: osk_purpose.py NUMBO QT_VERSION"""
-import os, subprocess, sys, time
+import os, sys, time
 
-from harness import Processes, wait_until
+from harness import Processes, gnome_shell_eval as shell, wait_until
 
 numbo = sys.argv[1]
 if tuple(int(part) for part in sys.argv[2].split(".")[:2]) < (6, 8):
@@ -21,14 +21,6 @@ if tuple(int(part) for part in sys.argv[2].split(".")[:2]) < (6, 8):
     sys.exit(77)
 TAB, BACK_TAB, SPACE = 0xff09, 0xfe20, 0x20
 failures = []
-
-
-def shell(script):
-    out = subprocess.run(["gdbus", "call", "--session", "--dest", "org.gnome.Shell",
-                          "--object-path", "/org/gnome/Shell", "--method",
-                          "org.gnome.Shell.Eval", script],
-                         capture_output=True, text=True).stdout
-    return out.split("'")[1].strip('"') if out.startswith("(true") else None
 
 
 def focused_window():
