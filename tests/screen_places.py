@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 """Where the program's windows and controls are on the screen, worked out from outside: the
 layout tables (twips), the screen's dpi (Xft.dpi) and Qt's scale, and each window's place as the
-display server has it (an X server, or GNOME Shell on Wayland: gnome_wayland.py). What the
+display server has it (an X server, or GNOME Shell on Wayland: magnifier_gnome.py). What the
 magnifier tests compare a magnifier's point with, and the round of key presses they play."""
 import os, re, subprocess, sys, time
 
